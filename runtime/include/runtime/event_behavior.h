@@ -1,0 +1,177 @@
+// The generic mission event and the GlobalCharacter whose members the events
+// are. Each event is one constant EventSpec: conditions, limit and reaction.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/behavior.h"
+#include "runtime/character.h"
+#include "runtime/fixed_list.h"
+
+namespace runtime {
+
+enum class ConditionKind : std::uint8_t { Reached, Left, Destroyed, Hit };
+
+struct Condition {
+  ConditionKind kind = ConditionKind::Reached;
+  const char* subject = nullptr;  // the target of destroyed and hit conditions
+  const char* object = nullptr;
+  double distance = 0.0;
+  std::int32_t flag = 1;  // passed to Sim_Actions_ObserveEventHit
+};
+// "subject within distance of object".
+constexpr Condition reached(const char* subject, double distance, const char* object) {
+  return {ConditionKind::Reached, subject, object, distance};
+}
+constexpr Condition left(const char* subject, double distance, const char* object) {
+  return {ConditionKind::Left, subject, object, distance};
+}
+constexpr Condition destroyed(const char* target) { return {ConditionKind::Destroyed, target}; }
+constexpr Condition hit(const char* target, std::int32_t flag = 1) {
+  return {ConditionKind::Hit, target, nullptr, 0.0, flag};
+}
+
+// A kEventSetStates record to one character; a state not given stays kStateEnded.
+struct Receiver {
+  const char* entity = nullptr;
+  std::int32_t triggerState = kStateEnded;
+  std::int32_t motionState = kStateEnded;
+  double delay = 0.0;
+};
+constexpr Receiver setTrigger(const char* entity, std::int32_t state, double delay = 0.0) {
+  return {entity, state, kStateEnded, delay};
+}
+constexpr Receiver setMotion(const char* entity, std::int32_t state, double delay = 0.0) {
+  return {entity, kStateEnded, state, delay};
+}
+constexpr Receiver setStates(const char* entity, std::int32_t triggerState, std::int32_t motionState,
+                             double delay = 0.0) {
+  return {entity, triggerState, motionState, delay};
+}
+
+// How polled conditions are tested on a tick: both tests for every condition,
+// or only the one that the condition's latch is waiting for.
+enum class PollMode : std::uint8_t { BothTests, LatchTest };
+
+class Reaction;
+// A reaction's step sequence: runs step n and returns the next step number,
+// kStateEnded for a number with no step.
+using ReactionStep = std::int32_t (*)(Reaction& reaction, std::int32_t step);
+
+constexpr std::size_t kMaxEventConditions = 16;
+constexpr std::size_t kMaxEventReceivers = 16;
+constexpr std::size_t kMaxEventMessages = 8;
+
+struct EventSpec {
+  const char* reaction = nullptr;  // the reaction name reported to the host
+  std::int32_t limit = 1;
+  FixedList<Condition, kMaxEventConditions> conditions;
+  const char* sound = nullptr;
+  double soundDelay = 0.0;
+  const char* debrief = nullptr;
+  FixedList<Receiver, kMaxEventReceivers> receivers;
+  ReactionStep steps = nullptr;
+  // Sounds the steps play with Sim_Script_TplayMessage, looked up at reset.
+  FixedList<const char*, kMaxEventMessages> messages;
+  PollMode poll = PollMode::BothTests;
+};
+
+// The reaction name with every character but ASCII letters, digits and '_'
+// removed, followed by "EventBehavior".
+std::string eventClassName(const char* reaction);
+
+class EventBehavior;
+
+// What a reaction's steps may do.
+class Reaction {
+ public:
+  explicit Reaction(EventBehavior& event) : event_(event) {}
+
+  float variable(int index) const;
+  void setVariable(int index, float value);
+  void addToVariable(int index, float delta);
+  void subtractFromVariable(int index, float delta);
+  // A new kEventFire record with that number, scheduled to entity 0.
+  void fire(std::int32_t eventNumber, double delay = 0.0);
+  float random();
+  void missionPassed();
+  void missionFailed();
+  // Sim_Script_TplayMessage with the id of the event's message at that index.
+  void playMessage(std::size_t message);
+
+ private:
+  std::int32_t ownId() const;
+  EventBehavior& event_;
+};
+
+class EventBehavior final : public Behavior {
+ public:
+  EventBehavior(GenericCharacter* owner, const EventSpec& spec, std::int32_t number);
+
+  void reset() override;
+  void update() override;
+  // The GlobalCharacter's tick: tests the polled conditions.
+  void poll();
+  void pollReached();
+  void pollLeft();
+
+  const EventSpec& spec() const { return spec_; }
+  std::int32_t number() const { return number_; }
+  std::int32_t getCount() const { return count; }
+  std::int32_t getLimit() const { return limit; }
+  bool latch(std::size_t condition) const { return latches_[condition]; }
+  std::int32_t messageId(std::size_t message) const { return messageIds_[message]; }
+
+ private:
+  struct Polled {
+    std::uint8_t condition;  // index in spec().conditions
+    std::uint8_t subject;    // indexes in keptIds_
+    std::uint8_t object;
+  };
+
+  bool reachedNow(const Polled& p) const;
+  bool leftNow(const Polled& p) const;
+  std::uint8_t keep(const char* name, bool reuse);
+
+  const EventSpec& spec_;
+  std::int32_t number_;
+  std::int32_t count = 0;
+  std::int32_t limit;
+  CharacterEvent* record_ = nullptr;
+  std::int32_t soundId_ = 0;
+  // Entity names kept at reset, in look-up order: receivers, then the
+  // polled conditions' entities not kept already.
+  std::vector<const char*> keptNames_;
+  std::vector<std::int32_t> keptIds_;
+  std::vector<std::uint8_t> receiverIds_;
+  std::vector<Polled> polled_;
+  std::array<bool, kMaxEventConditions> latches_{};
+  std::array<std::int32_t, kMaxEventMessages> messageIds_{};
+};
+
+class GlobalCharacter final : public GenericCharacter {
+ public:
+  explicit GlobalCharacter(std::span<const EventSpec> events);
+
+  void attach(std::int32_t id) override;
+  void start() override;
+  void handleEvent(CharacterEvent* record) override;
+  void suspend() override;
+  void resume() override;
+  void terminate() override;
+  GenericCharacter* createInstance() override;
+
+  std::size_t eventCount() const { return events_.size(); }
+  EventBehavior& event(std::size_t number) { return *events_[number - 1]; }
+
+ private:
+  std::span<const EventSpec> specs_;
+  std::vector<std::unique_ptr<EventBehavior>> events_;
+};
+
+}  // namespace runtime

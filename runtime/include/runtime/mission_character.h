@@ -1,0 +1,60 @@
+// The generic mission character: a GenericCharacter with at most a library
+// behaviour, a trigger program and a motion program, in this member order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/behavior.h"
+#include "runtime/character.h"
+#include "runtime/timed_program.h"
+
+namespace runtime {
+
+using BehaviorFactory = Behavior* (*)(GenericCharacter* owner);
+
+// The factory of a library behaviour class, for a character's table row.
+template <class B>
+Behavior* makeBehavior(GenericCharacter* owner) {
+  return new B(owner);
+}
+
+struct CharacterSpec {
+  const char* className = nullptr;
+  BehaviorFactory library = nullptr;
+  const ProgramSpec* trigger = nullptr;
+  const ProgramSpec* motion = nullptr;
+};
+
+class MissionCharacter final : public GenericCharacter {
+ public:
+  explicit MissionCharacter(const CharacterSpec& spec);
+  ~MissionCharacter() override;
+
+  void attach(std::int32_t id) override;
+  void start() override;
+  void handleEvent(CharacterEvent* record) override;
+  void suspend() override;
+  void resume() override;
+  void terminate() override;
+  GenericCharacter* createInstance() override;
+
+  Behavior* library() const { return library_.get(); }
+  TimedProgram* triggerProgram() const { return trigger_.get(); }
+  TimedProgram* motionProgram() const { return motion_.get(); }
+
+ private:
+  template <class F>
+  void forEachMember(F&& f) {
+    if (library_) f(*library_);
+    if (trigger_) f(*trigger_);
+    if (motion_) f(*motion_);
+  }
+
+  const CharacterSpec& spec_;
+  std::unique_ptr<Behavior> library_;
+  std::unique_ptr<TimedProgram> trigger_;
+  std::unique_ptr<TimedProgram> motion_;
+};
+
+}  // namespace runtime

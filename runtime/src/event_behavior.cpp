@@ -1,0 +1,233 @@
+#include "runtime/event_behavior.h"
+
+#include <cstring>
+#include <new>
+
+#include "runtime/host_api.h"
+#include "runtime/step_sequence.h"
+
+namespace runtime {
+
+namespace {
+bool isPolled(ConditionKind kind) { return kind == ConditionKind::Reached || kind == ConditionKind::Left; }
+bool isAsciiWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+}  // namespace
+
+std::string eventClassName(const char* reaction) {
+  std::string result;
+  for (const char* c = reaction; *c != '\0'; ++c) {
+    if (isAsciiWordCharacter(*c)) result += *c;
+  }
+  return result + "EventBehavior";
+}
+
+// Reaction
+
+std::int32_t Reaction::ownId() const { return event_.getOwner()->getEntityId(); }
+float Reaction::variable(int index) const { return GenericCharacter::getMissionVariable(index); }
+void Reaction::setVariable(int index, float value) { GenericCharacter::setMissionVariable(index, value); }
+void Reaction::addToVariable(int index, float delta) { GenericCharacter::addToMissionVariable(index, delta); }
+void Reaction::subtractFromVariable(int index, float delta) {
+  GenericCharacter::subtractFromMissionVariable(index, delta);
+}
+
+void Reaction::fire(std::int32_t eventNumber, double delay) {
+  CharacterEvent* record = GenericCharacter::makeEvent(kEventFire);
+  record->eventIndex = eventNumber;
+  hostApi.Sim_Behavior_Schedule(0, delay, record);
+}
+
+float Reaction::random() { return hostApi.Sim_BConditions_Random(ownId()); }
+void Reaction::missionPassed() { hostApi.Sim_Script_TmissionPassed(ownId()); }
+void Reaction::missionFailed() { hostApi.Sim_Script_TmissionFailed(ownId()); }
+void Reaction::playMessage(std::size_t message) { hostApi.Sim_Script_TplayMessage(event_.messageId(message)); }
+
+// EventBehavior
+
+EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& spec, std::int32_t number)
+    : Behavior(owner), spec_(spec), number_(number), limit(spec.limit) {
+  name = eventClassName(spec.reaction);
+  // Which kept id each receiver and polled entity uses is settled here, once:
+  // receivers in record order, then polled entities not kept already.
+  for (const Receiver& receiver : spec.receivers) receiverIds_.push_back(keep(receiver.entity, false));
+  for (std::size_t i = 0; i < spec.conditions.size(); ++i) {
+    const Condition& condition = spec.conditions[i];
+    if (!isPolled(condition.kind)) continue;
+    const std::uint8_t subject = keep(condition.subject, true);
+    const std::uint8_t object = keep(condition.object, true);
+    polled_.push_back({static_cast<std::uint8_t>(i), subject, object});
+  }
+  keptIds_.assign(keptNames_.size(), 0);
+}
+
+std::uint8_t EventBehavior::keep(const char* entityName, bool reuse) {
+  if (reuse) {
+    for (std::size_t i = 0; i < keptNames_.size(); ++i) {
+      if (std::strcmp(keptNames_[i], entityName) == 0) return static_cast<std::uint8_t>(i);
+    }
+  }
+  keptNames_.push_back(entityName);
+  return static_cast<std::uint8_t>(keptNames_.size() - 1);
+}
+
+void EventBehavior::reset() {
+  record_ = GenericCharacter::makeEvent(kEventFire);
+  record_->eventIndex = number_;
+  count = 0;
+  if (spec_.sound != nullptr) soundId_ = hostApi.Sim_Behavior_GetSoundId(spec_.sound);
+  for (std::size_t i = 0; i < spec_.messages.size(); ++i) {
+    messageIds_[i] = hostApi.Sim_Behavior_GetSoundId(spec_.messages[i]);
+  }
+  for (std::size_t i = 0; i < keptNames_.size(); ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
+  const std::int32_t own = owner->getEntityId();
+  for (const Condition& condition : spec_.conditions) {
+    if (condition.kind == ConditionKind::Destroyed) {
+      hostApi.Sim_Actions_ObserveEventDestroyed(own, hostApi.Sim_Behavior_GetEntityId(condition.subject), record_);
+    } else if (condition.kind == ConditionKind::Hit) {
+      hostApi.Sim_Actions_ObserveEventHit(own, hostApi.Sim_Behavior_GetEntityId(condition.subject), condition.flag,
+                                          record_);
+    }
+  }
+  for (const Polled& p : polled_) {
+    latches_[p.condition] =
+        spec_.conditions[p.condition].kind == ConditionKind::Reached ? reachedNow(p) : leftNow(p);
+  }
+}
+
+bool EventBehavior::reachedNow(const Polled& p) const {
+  return hostApi.Sim_Behavior_IsEntityReached(keptIds_[p.subject], spec_.conditions[p.condition].distance,
+                                              keptIds_[p.object]) != 0;
+}
+
+bool EventBehavior::leftNow(const Polled& p) const {
+  return hostApi.Sim_Behavior_IsEntityLeft(keptIds_[p.subject], spec_.conditions[p.condition].distance,
+                                           keptIds_[p.object]) != 0;
+}
+
+void EventBehavior::poll() {
+  if (spec_.poll == PollMode::BothTests) {
+    pollReached();
+    pollLeft();
+    return;
+  }
+  if (suspended) return;
+  // Only the test that each latch is waiting for.
+  for (const Polled& p : polled_) {
+    bool& latch = latches_[p.condition];
+    const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
+    const bool waitingToFire = !latch;
+    const bool testReached = firesOnReach == waitingToFire;
+    if (!(testReached ? reachedNow(p) : leftNow(p))) continue;
+    if (waitingToFire) update();
+    latch = waitingToFire;
+  }
+}
+
+void EventBehavior::pollReached() {
+  if (suspended) return;
+  for (const Polled& p : polled_) {
+    bool& latch = latches_[p.condition];
+    const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
+    if (!reachedNow(p)) continue;
+    if (firesOnReach && !latch) {
+      update();
+      latch = true;
+    } else if (!firesOnReach && latch) {
+      latch = false;
+    }
+  }
+}
+
+void EventBehavior::pollLeft() {
+  if (suspended) return;
+  for (const Polled& p : polled_) {
+    bool& latch = latches_[p.condition];
+    const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
+    if (!leftNow(p)) continue;
+    if (firesOnReach && latch) {
+      latch = false;
+    } else if (!firesOnReach && !latch) {
+      update();
+      latch = true;
+    }
+  }
+}
+
+void EventBehavior::update() {
+  if (suspended || count >= limit) return;
+  ++count;
+  const std::int32_t own = owner->getEntityId();
+  if (spec_.steps != nullptr) {
+    Reaction reaction(*this);
+    runStepSequence([&](std::int32_t step) { return spec_.steps(reaction, step); });
+  }
+  if (spec_.sound != nullptr) hostApi.Sim_Actions_PlaySound(own, soundId_, spec_.soundDelay, 1);
+  if (spec_.debrief != nullptr) hostApi.Sim_Actions_SubmitDebriefEvent(spec_.debrief);
+  hostApi.Sim_Behavior_SetReactionOccurred(spec_.reaction);
+  for (std::size_t i = 0; i < spec_.receivers.size(); ++i) {
+    const Receiver& receiver = spec_.receivers[i];
+    CharacterEvent* record = GenericCharacter::makeEvent(kEventSetStates);
+    record->triggerState = receiver.triggerState;
+    record->motionState = receiver.motionState;
+    hostApi.Sim_Behavior_Schedule(keptIds_[receiverIds_[i]], receiver.delay, record);
+  }
+}
+
+// GlobalCharacter
+
+GlobalCharacter::GlobalCharacter(std::span<const EventSpec> events) : specs_(events) {
+  events_.reserve(events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    events_.push_back(std::make_unique<EventBehavior>(this, events[i], static_cast<std::int32_t>(i + 1)));
+  }
+  name = "GlobalCharacter";
+}
+
+void GlobalCharacter::attach(std::int32_t id) {
+  bindEntity(id);
+  for (auto& event : events_) event->reset();
+}
+
+void GlobalCharacter::start() { startTickChain(); }
+
+void GlobalCharacter::handleEvent(CharacterEvent* record) {
+  if (record == nullptr) return;
+  if (record->type == kEventTick && !admitTick()) return;
+  if (suspended) return;
+  if (record->type == kEventTick) {
+    for (auto& event : events_) event->poll();
+    scheduleTick(record);
+  } else if (record->type == kEventFire) {
+    const std::int32_t index = record->eventIndex;
+    if (index >= 1 && static_cast<std::size_t>(index) <= events_.size()) events_[index - 1]->update();
+  }
+}
+
+void GlobalCharacter::suspend() {
+  GenericCharacter::suspend();
+  for (auto& event : events_) event->suspend();
+}
+
+void GlobalCharacter::resume() {
+  GenericCharacter::resume();
+  if (!suspended) {
+    for (auto& event : events_) event->resume();
+  }
+}
+
+void GlobalCharacter::terminate() {
+  GenericCharacter::terminate();
+  for (auto& event : events_) event->terminate();
+}
+
+GenericCharacter* GlobalCharacter::createInstance() {
+  try {
+    return new GlobalCharacter(specs_);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace runtime
