@@ -1,0 +1,26 @@
+#pragma once
+
+#include "library/library_behavior.h"
+
+namespace library {
+
+class Sub_AG_Blue_2Behavior final : public LibraryBehavior {
+ public:
+  static constexpr const char* kClassName = "Sub_AG_Blue_2Behavior";
+
+  explicit Sub_AG_Blue_2Behavior(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
+  void reset() override;
+
+ protected:
+  std::int32_t step(std::int32_t n) override;
+
+ private:
+  Behavior* coPilot = nullptr;
+  Behavior* priorityMan = nullptr;
+  Behavior* wingCommands = nullptr;
+  Behavior* dogfight = nullptr;
+  Behavior* tv = nullptr;
+  Behavior* brakeSam = nullptr;
+};
+
+}  // namespace library

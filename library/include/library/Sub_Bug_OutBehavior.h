@@ -1,0 +1,23 @@
+#pragma once
+
+#include "library/library_behavior.h"
+
+namespace library {
+
+class Sub_Bug_OutBehavior final : public LibraryBehavior {
+ public:
+  static constexpr const char* kClassName = "Sub_Bug_OutBehavior";
+
+  explicit Sub_Bug_OutBehavior(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
+  void reset() override;
+
+ protected:
+  std::int32_t step(std::int32_t n) override;
+
+ private:
+  Behavior* coPilot = nullptr;
+  Behavior* wingCommands = nullptr;
+  Behavior* brakeSam = nullptr;
+};
+
+}  // namespace library

@@ -1,0 +1,20 @@
+#include "library/AG_BlueBehavior.h"
+
+#include "library/Sub_AG_Blue_1Behavior.h"
+#include "library/Sub_AG_Blue_2Behavior.h"
+
+namespace library {
+
+void AG_BlueBehavior::reset() {
+  findOrCreate<Sub_AG_Blue_1Behavior>(agBlue1);
+  findOrCreate<Sub_AG_Blue_2Behavior>(agBlue2);
+}
+
+std::int32_t AG_BlueBehavior::step(std::int32_t n) {
+  switch (n) {
+    default:
+      return kStateEnded;
+  }
+}
+
+}  // namespace library
