@@ -70,14 +70,14 @@ constexpr std::size_t kMaxEventMessages = 8;
 struct EventSpec {
   const char* reaction = nullptr;  // the reaction name reported to the host
   std::int32_t limit = 1;
-  FixedList<Condition, kMaxEventConditions> conditions;
+  FixedList<Condition, kMaxEventConditions> conditions{};
   const char* sound = nullptr;
   double soundDelay = 0.0;
   const char* debrief = nullptr;
-  FixedList<Receiver, kMaxEventReceivers> receivers;
+  FixedList<Receiver, kMaxEventReceivers> receivers{};
   ReactionStep steps = nullptr;
   // Sounds the steps play with Sim_Script_TplayMessage, looked up at reset.
-  FixedList<const char*, kMaxEventMessages> messages;
+  FixedList<const char*, kMaxEventMessages> messages{};
   PollMode poll = PollMode::BothTests;
 };
 

@@ -88,7 +88,7 @@ constexpr std::size_t kMaxProgramStates = 16;
 // and set the timer to `timer` seconds (unused when next is kStateEnded).
 struct ProgramState {
   std::int32_t state = 0;
-  FixedList<ProgramAction, 2> actions;
+  FixedList<ProgramAction, 2> actions{};
   std::int32_t next = kStateEnded;
   float timer = 0.0f;
 };
@@ -96,8 +96,8 @@ struct ProgramState {
 struct ProgramSpec {
   const char* className = nullptr;
   ProgramKind kind = ProgramKind::Trigger;
-  FixedList<Lookup, kMaxProgramLookups> lookups;
-  FixedList<ProgramState, kMaxProgramStates> states;
+  FixedList<Lookup, kMaxProgramLookups> lookups{};
+  FixedList<ProgramState, kMaxProgramStates> states{};
 };
 
 namespace detail {
