@@ -12,6 +12,12 @@ void AG_BlueBehavior::reset() {
 
 std::int32_t AG_BlueBehavior::step(std::int32_t n) {
   switch (n) {
+    case 1:  // the leader
+      if (hostApi.Sim_Conditions_GetMyFormationPosition(id()) == 1) return handOver(agBlue1);
+      return 2;
+    case 2:  // any other position, 0 and below included
+      if (hostApi.Sim_Conditions_GetMyFormationPosition(id()) != 1) handOver(agBlue2);
+      return kStateEnded;
     default:
       return kStateEnded;
   }

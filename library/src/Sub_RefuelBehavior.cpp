@@ -12,6 +12,16 @@ void Sub_RefuelBehavior::reset() {
 
 std::int32_t Sub_RefuelBehavior::step(std::int32_t n) {
   switch (n) {
+    case 1:  // the leader goes to the tanker and waits for the formation
+      if (hostApi.Sim_Conditions_GetMyFormationPosition(id()) == 1) {
+        handOver(refuel1);
+        hostApi.Sim_Actions_Refuel(id());
+        return kStateEnded;
+      }
+      return 2;
+    case 2:  // every other member refuels in turn
+      if (hostApi.Sim_Conditions_GetMyFormationPosition(id()) != 1) runInline(refuel2, kStateEnded);
+      return kStateEnded;
     default:
       return kStateEnded;
   }

@@ -46,14 +46,14 @@ void Reaction::playMessage(std::size_t message) { hostApi.Sim_Script_TplayMessag
 
 // EventBehavior
 
-EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& spec, std::int32_t number)
-    : Behavior(owner), spec_(spec), number_(number), limit(spec.limit) {
-  name = eventClassName(spec.reaction);
+EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& table, std::int32_t number)
+    : Behavior(owner), spec_(table), number_(number), limit(table.limit) {
+  name = eventClassName(table.reaction);
   // Which kept id each receiver and polled entity uses is settled here, once:
   // receivers in record order, then polled entities not kept already.
-  for (const Receiver& receiver : spec.receivers) receiverIds_.push_back(keep(receiver.entity, false));
-  for (std::size_t i = 0; i < spec.conditions.size(); ++i) {
-    const Condition& condition = spec.conditions[i];
+  for (const Receiver& receiver : table.receivers) receiverIds_.push_back(keep(receiver.entity, false));
+  for (std::size_t i = 0; i < table.conditions.size(); ++i) {
+    const Condition& condition = table.conditions[i];
     if (!isPolled(condition.kind)) continue;
     const std::uint8_t subject = keep(condition.subject, true);
     const std::uint8_t object = keep(condition.object, true);

@@ -6,11 +6,11 @@
 
 namespace runtime {
 
-MissionCharacter::MissionCharacter(const CharacterSpec& spec) : spec_(spec) {
-  if (spec.library != nullptr) library_.reset(spec.library(this));
-  if (spec.trigger != nullptr) trigger_ = std::make_unique<TimedProgram>(this, *spec.trigger);
-  if (spec.motion != nullptr) motion_ = std::make_unique<TimedProgram>(this, *spec.motion);
-  name = spec.className;
+MissionCharacter::MissionCharacter(const CharacterSpec& table) : spec_(table) {
+  if (table.library != nullptr) library_.reset(table.library(this));
+  if (table.trigger != nullptr) trigger_ = std::make_unique<TimedProgram>(this, *table.trigger);
+  if (table.motion != nullptr) motion_ = std::make_unique<TimedProgram>(this, *table.motion);
+  name = table.className;
 }
 
 MissionCharacter::~MissionCharacter() { destroyCreatedBehaviors(library_.get()); }

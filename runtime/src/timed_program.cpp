@@ -5,15 +5,15 @@
 
 namespace runtime {
 
-TimedProgram::TimedProgram(GenericCharacter* owner, const ProgramSpec& spec) : Behavior(owner), spec(spec) {
-  name = spec.className;
+TimedProgram::TimedProgram(GenericCharacter* owner, const ProgramSpec& table) : Behavior(owner), table(table) {
+  name = table.className;
 }
 
 void TimedProgram::reset() {
   state = 1;
   timer = 0.0f;
-  for (std::size_t i = 0; i < spec.lookups.size(); ++i) {
-    const Lookup& lookup = spec.lookups[i];
+  for (std::size_t i = 0; i < table.lookups.size(); ++i) {
+    const Lookup& lookup = table.lookups[i];
     ids[i] = lookup.kind == LookupKind::Sound ? hostApi.Sim_Behavior_GetSoundId(lookup.name)
                                               : hostApi.Sim_Behavior_GetEntityId(lookup.name);
   }
@@ -23,7 +23,7 @@ void TimedProgram::update() {
   if (suspended || state == kStateEnded) return;
   timer -= owner->getCallInterval();
   if (timer > 0.0f) return;  // a timer that is not a number runs out too
-  for (const ProgramState& row : spec.states) {
+  for (const ProgramState& row : table.states) {
     if (row.state != state) continue;
     for (const ProgramAction& action : row.actions) run(action);
     state = row.next;
@@ -34,12 +34,12 @@ void TimedProgram::update() {
 
 void TimedProgram::suspend() {
   Behavior::suspend();
-  if (spec.kind == ProgramKind::Motion) hostApi.Sim_Script_Sleep(owner->getEntityId());
+  if (table.kind == ProgramKind::Motion) hostApi.Sim_Script_Sleep(owner->getEntityId());
 }
 
 void TimedProgram::resume() {
   Behavior::resume();
-  if (spec.kind == ProgramKind::Motion && !suspended) hostApi.Sim_Script_WakeUp(owner->getEntityId());
+  if (table.kind == ProgramKind::Motion && !suspended) hostApi.Sim_Script_WakeUp(owner->getEntityId());
 }
 
 void TimedProgram::setState(std::int32_t s) {

@@ -83,6 +83,37 @@ TEST(EventBehavior, ResetLooksUpKeptIdsThenObservesTargetsThenArmsLatches) {
   EXPECT_TRUE(global.event(2).latch(1));
 }
 
+TEST(EventBehavior, AnEventAsLargeAsTheTablesAllowObservesEveryTargetAndSendsEveryRecord) {
+  // A counter over many targets and a reaction to many characters: every
+  // target shares the event's one record, every receiver gets its own.
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < kMaxEventReceivers; ++i) names.push_back("Tank" + std::to_string(i + 1));
+  EventSpec table{.reaction = "Column"};
+  for (std::size_t i = 0; i < kMaxEventConditions; ++i) {
+    table.conditions.push(destroyed(names[i % names.size()].c_str()));
+  }
+  for (const std::string& name : names) table.receivers.push(setTrigger(name.c_str(), 2));
+  const EventSpec specs[] = {table};
+
+  RecordingHost host;
+  host.entities = names;
+  GlobalCharacter global(specs);
+  global.attach(0);
+  EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,"), kMaxEventConditions);
+  EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,100,{-2,-2,0,1,4})"), 1u);
+  EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,131,{-2,-2,0,1,4})"), 1u);
+
+  global.start();
+  host.calls.clear();
+  CharacterEvent fire;
+  fire.type = kEventFire;
+  fire.eventIndex = 1;
+  global.handleEvent(&fire);
+  ASSERT_EQ(host.countCalls("Schedule("), kMaxEventReceivers);
+  EXPECT_EQ(host.calls[1], "Schedule(100,0.000000,{2,-2,0,-1,7})");
+  EXPECT_EQ(host.calls.back(), "Schedule(131,0.000000,{2,-2,0,-1,7})");
+}
+
 TEST_F(Fixture, ReactionRunsItsActionsInOrder) {
   fire(1);
   const std::vector<std::string> expected = {"PlaySound(0,500,0.000000,1)", "SubmitDebriefEvent(Radar_hit)",

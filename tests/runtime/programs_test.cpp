@@ -22,10 +22,10 @@ constexpr ProgramSpec kHover = motion("HeliMotionBehavior", {},
                                        {2, {act(ProgramOp::Hover)}, kStateEnded, 0}});
 
 // Tick numbers (1-based) at which the program made a call starting with `call`.
-std::vector<int> ticksCalling(const ProgramSpec& spec, float interval, int ticks, const std::string& call) {
+std::vector<int> ticksCalling(const ProgramSpec& table, float interval, int ticks, const std::string& call) {
   RecordingHost host;
   host.callInterval = interval;
-  MissionCharacter owner(CharacterSpec{"OwnerCharacter", nullptr, &spec});
+  MissionCharacter owner(CharacterSpec{"OwnerCharacter", nullptr, &table});
   owner.attach(7);
   owner.start();
   std::vector<int> at;
@@ -39,7 +39,7 @@ std::vector<int> ticksCalling(const ProgramSpec& spec, float interval, int ticks
 
 TEST(TimedProgram, CountsDownByTheCallIntervalWithoutCarryingOvershoot) {
   struct Case {
-    const ProgramSpec* spec;
+    const ProgramSpec* table;
     float interval;
     int ticks;
     const char* call;
@@ -52,8 +52,8 @@ TEST(TimedProgram, CountsDownByTheCallIntervalWithoutCarryingOvershoot) {
       {&kLauncher, 3.0f, 13, "TlaunchAtTarget", {1, 5, 9, 13}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ticksCalling(*c.spec, c.interval, c.ticks, c.call), c.expected)
-        << c.spec->className << " at interval " << c.interval;
+    EXPECT_EQ(ticksCalling(*c.table, c.interval, c.ticks, c.call), c.expected)
+        << c.table->className << " at interval " << c.interval;
   }
 }
 

@@ -15,6 +15,11 @@ class SAM20milesBehavior final : public LibraryBehavior {
   std::int32_t step(std::int32_t n) override;
 
  private:
+  // The current target as the site lists judge it, each one host call.
+  float altitude() const { return hostApi.Sim_BConditions_TargetAltitude(id()); }
+  float range() const { return hostApi.Sim_BConditions_TargetRange(id()); }
+  bool8 airTarget() const { return hostApi.Sim_BConditions_TargetIsAnAirTarget(id()); }
+
   Behavior* samAaaCommands = nullptr;
 };
 

@@ -13,6 +13,10 @@ class SubGoHomeBehavior final : public LibraryBehavior {
 
  protected:
   std::int32_t step(std::int32_t n) override;
+
+ private:
+  // The commands that end going home: acknowledged here and not carried out.
+  std::int32_t endOnCommand(std::int32_t command, std::int32_t next);
 };
 
 }  // namespace library

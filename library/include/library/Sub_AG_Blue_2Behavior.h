@@ -15,6 +15,14 @@ class Sub_AG_Blue_2Behavior final : public LibraryBehavior {
   std::int32_t step(std::int32_t n) override;
 
  private:
+  // The terms the strike lists are written in, each one host call or
+  // variable access.
+  float range() const { return hostApi.Sim_BConditions_TargetRange(id()); }
+  float primaryDistance() const { return hostApi.Sim_BConditions_DistanceToPrimaryTarget(id()); }
+  bool8 airTarget() const { return hostApi.Sim_BConditions_TargetIsAnAirTarget(id()); }
+  float weaponCommitted() const { return owner->getCharacterVariable(kCharVarWeaponCommitted); }
+  void setWeaponCommitted(float value) { owner->setCharacterVariable(kCharVarWeaponCommitted, value); }
+
   Behavior* coPilot = nullptr;
   Behavior* priorityMan = nullptr;
   Behavior* wingCommands = nullptr;

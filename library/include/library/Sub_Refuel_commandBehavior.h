@@ -15,6 +15,10 @@ class Sub_Refuel_commandBehavior final : public LibraryBehavior {
   std::int32_t step(std::int32_t n) override;
 
  private:
+  bool8 memberRefuelling(std::int32_t member) const {
+    return hostApi.Sim_Conditions_IsMemberRefueling(id(), member);
+  }
+
   Behavior* wingCommands = nullptr;
 };
 

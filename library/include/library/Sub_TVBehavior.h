@@ -15,6 +15,11 @@ class Sub_TVBehavior final : public LibraryBehavior {
   std::int32_t step(std::int32_t n) override;
 
  private:
+  float range() const { return hostApi.Sim_BConditions_TargetRange(id()); }
+  // kCharVarTvAttack: a TV attack or a designation is under way.
+  float tvFlag() const { return owner->getCharacterVariable(kCharVarTvAttack); }
+  void setTvFlag(float value) const { owner->setCharacterVariable(kCharVarTvAttack, value); }
+
   Behavior* wingCommands = nullptr;
 };
 

@@ -15,6 +15,8 @@ class Sub_WingAGAttackBehavior final : public LibraryBehavior {
   std::int32_t step(std::int32_t n) override;
 
  private:
+  float range() const { return hostApi.Sim_BConditions_TargetRange(id()); }
+
   Behavior* coPilot = nullptr;
   Behavior* wingCommands = nullptr;
   Behavior* tv = nullptr;

@@ -15,6 +15,14 @@ class Sub_Wing_CommandsBehavior final : public LibraryBehavior {
   std::int32_t step(std::int32_t n) override;
 
  private:
+  std::int32_t command() const;
+  std::int32_t position() const;
+  bool8 airTarget() const;
+  // The first action of every step that acts: the host drops the command.
+  void acknowledge() const;
+  // Kept for the wingman lists, which re-apply it in their formation steps.
+  void keepFormation(FormationCode code) const;
+
   Behavior* dogfight = nullptr;
   Behavior* wingAGAttack = nullptr;
   Behavior* bugOut = nullptr;

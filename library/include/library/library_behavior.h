@@ -72,6 +72,10 @@ class LibraryBehavior : public Behavior {
   static bool withNoError(bool comparison) {
     return comparison && hostApi.Sim_Conditions_GetLastBehaviorApiError() == 0;
   }
+  // A comparison on a query just made holds, or the host reports an error for
+  // that query (a failed query counts as true); the error is asked only when
+  // the comparison fails.
+  static bool orError(bool comparison) { return comparison || hostApi.Sim_Conditions_GetLastBehaviorApiError() != 0; }
   void phrase(const char* phraseName, std::int32_t variant = 0) const {
     hostApi.Sim_Actions_PlayFrase(id(), phraseName, variant);
   }

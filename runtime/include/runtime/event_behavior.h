@@ -63,8 +63,10 @@ class Reaction;
 // kStateEnded for a number with no step.
 using ReactionStep = std::int32_t (*)(Reaction& reaction, std::int32_t step);
 
-constexpr std::size_t kMaxEventConditions = 16;
-constexpr std::size_t kMaxEventReceivers = 16;
+// Room for the largest events of any module: a counter that observes twenty
+// targets, a reaction that sends records to twenty-one characters.
+constexpr std::size_t kMaxEventConditions = 32;
+constexpr std::size_t kMaxEventReceivers = 32;
 constexpr std::size_t kMaxEventMessages = 8;
 
 struct EventSpec {
@@ -111,7 +113,7 @@ class Reaction {
 
 class EventBehavior final : public Behavior {
  public:
-  EventBehavior(GenericCharacter* owner, const EventSpec& spec, std::int32_t number);
+  EventBehavior(GenericCharacter* owner, const EventSpec& table, std::int32_t number);
 
   void reset() override;
   void update() override;
@@ -120,7 +122,7 @@ class EventBehavior final : public Behavior {
   void pollReached();
   void pollLeft();
 
-  const EventSpec& spec() const { return spec_; }
+  const EventSpec& table() const { return spec_; }
   std::int32_t number() const { return number_; }
   std::int32_t getCount() const { return count; }
   std::int32_t getLimit() const { return limit; }
@@ -129,7 +131,7 @@ class EventBehavior final : public Behavior {
 
  private:
   struct Polled {
-    std::uint8_t condition;  // index in spec().conditions
+    std::uint8_t condition;  // index in table().conditions
     std::uint8_t subject;    // indexes in keptIds_
     std::uint8_t object;
   };

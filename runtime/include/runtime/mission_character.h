@@ -28,7 +28,7 @@ struct CharacterSpec {
 
 class MissionCharacter final : public GenericCharacter {
  public:
-  explicit MissionCharacter(const CharacterSpec& spec);
+  explicit MissionCharacter(const CharacterSpec& table);
   ~MissionCharacter() override;
 
   void attach(std::int32_t id) override;

@@ -107,12 +107,12 @@ constexpr LookupKind lookupKindOf(ProgramOp op) {
 constexpr bool usesLookup(ProgramOp op) {
   return op == ProgramOp::LaunchAtTarget || op == ProgramOp::YawToTarget || op == ProgramOp::PlayMessage;
 }
-constexpr ProgramSpec resolve(ProgramSpec spec) {
-  for (ProgramState& row : spec.states) {
+constexpr ProgramSpec resolve(ProgramSpec table) {
+  for (ProgramState& row : table.states) {
     for (ProgramAction& action : row.actions) {
       if (!usesLookup(action.op)) continue;
-      for (std::size_t i = 0; i < spec.lookups.size(); ++i) {
-        const Lookup& lookup = spec.lookups[i];
+      for (std::size_t i = 0; i < table.lookups.size(); ++i) {
+        const Lookup& lookup = table.lookups[i];
         if (lookup.kind == lookupKindOf(action.op) && std::string_view(lookup.name) == action.text) {
           action.ref = static_cast<std::int8_t>(i);
           break;
@@ -122,7 +122,7 @@ constexpr ProgramSpec resolve(ProgramSpec spec) {
       if (action.ref < 0) throw std::logic_error("program action names a name it does not look up");
     }
   }
-  return spec;
+  return table;
 }
 }  // namespace detail
 
@@ -139,7 +139,7 @@ constexpr ProgramSpec motion(const char* className, FixedList<Lookup, kMaxProgra
 
 class TimedProgram final : public Behavior {
  public:
-  TimedProgram(GenericCharacter* owner, const ProgramSpec& spec);
+  TimedProgram(GenericCharacter* owner, const ProgramSpec& table);
 
   void reset() override;
   void update() override;
@@ -156,7 +156,7 @@ class TimedProgram final : public Behavior {
  private:
   void run(const ProgramAction& action);
 
-  const ProgramSpec& spec;
+  const ProgramSpec& table;
   std::int32_t state = 1;
   float timer = 0.0f;
   std::array<std::int32_t, kMaxProgramLookups> ids{};

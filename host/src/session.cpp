@@ -1,0 +1,197 @@
+// The simhost program: options, the scenario file, the module through its two
+// exports, the run and the unload.
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "engine.h"
+#include "format.h"
+#include "platform/platform.h"
+#include "simhost/host.h"
+
+namespace simhost {
+
+namespace {
+
+constexpr const char* kUsage = "usage: simhost [--until SECONDS] [--trace FILE] MODULE SCENARIO.json\n";
+
+// Exit statuses; host/README.md lists them.
+constexpr int kOk = 0;
+constexpr int kInitFailed = 1;
+constexpr int kBadInput = 2;
+constexpr int kRunStopped = 3;
+
+struct Options {
+  std::optional<double> until;
+  std::optional<std::string> trace;
+  std::string module;
+  std::string scenario;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+double parseSeconds(const std::string& text) {
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0) {
+    throw UsageError{"--until: expected seconds >= 0, got '" + text + "'"};
+  }
+  return value;
+}
+
+// Empty when --help was asked for.
+std::optional<Options> parseOptions(const std::vector<std::string>& args) {
+  Options options;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") return std::nullopt;
+    if (arg == "--until" || arg == "--trace") {
+      if (i + 1 == args.size()) throw UsageError{arg + ": missing its value"};
+      const std::string& value = args[++i];
+      if (arg == "--until") {
+        options.until = parseSeconds(value);
+      } else {
+        options.trace = value;
+      }
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError{"unknown option '" + arg + "'"};
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() != 2) {
+    throw UsageError{positional.size() < 2 ? "expected MODULE and SCENARIO.json" : "too many arguments"};
+  }
+  options.module = positional[0];
+  options.scenario = positional[1];
+  return options;
+}
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return !in.bad();
+}
+
+using InitFunction = bool (*)();
+using GetCharacterInterfaceFunction = runtime::CharacterInterface* (*)(std::string&);
+
+class Module {
+ public:
+  explicit Module(const std::string& path) : handle_(platform::loadProgram(path.c_str())) {}
+  ~Module() { unload(); }
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+
+  bool loaded() const { return handle_ != nullptr; }
+  platform::ExportAddress find(const char* name) const { return platform::findExport(handle_, name); }
+  // Runs the module's static destructors, which destroy its characters.
+  void unload() {
+    platform::unloadProgram(handle_);
+    handle_ = nullptr;
+  }
+
+ private:
+  platform::ProgramHandle handle_;
+};
+
+int run(const Options& options, std::ostream& out, std::ostream& err) {
+  std::string text;
+  if (!readFile(options.scenario, text)) {
+    err << "simhost: " << options.scenario << ": cannot read the scenario\n";
+    return kBadInput;
+  }
+  detail::Scenario scenario;
+  try {
+    scenario = detail::parseScenario(text);
+  } catch (const ScenarioError& e) {
+    err << "simhost: " << options.scenario << ": " << e.what() << '\n';
+    return kBadInput;
+  }
+
+  std::ofstream file;
+  if (options.trace) {
+    // Binary, so that the file has the same bytes on every platform.
+    file.open(*options.trace, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      err << "simhost: --trace: cannot write '" << *options.trace << "'\n";
+      return kBadInput;
+    }
+  }
+  std::ostream& trace = options.trace ? static_cast<std::ostream&>(file) : out;
+
+  // The engine outlives the module: its static destructors still find a host.
+  detail::Engine engine(std::move(scenario), trace);
+  Module module(options.module);
+  if (!module.loaded()) {
+    err << "simhost: cannot load the module '" << options.module << "'\n";
+    return kBadInput;
+  }
+  const platform::ExportAddress initAddress = module.find("init");
+  const platform::ExportAddress getAddress = module.find("getCharacterInterface");
+  for (const auto& [address, name] : {std::pair{initAddress, "init"}, std::pair{getAddress, "getCharacterInterface"}}) {
+    if (address == nullptr) {
+      err << "simhost: the module '" << options.module << "' lacks the export '" << name << "'\n";
+      return kBadInput;
+    }
+  }
+  const auto init = reinterpret_cast<InitFunction>(initAddress);
+  const auto getCharacterInterface = reinterpret_cast<GetCharacterInterfaceFunction>(getAddress);
+
+  try {
+    const bool initialised = init();
+    engine.note(initialised ? "init = 1" : "init = 0");
+    if (!initialised) {
+      err << "simhost: init of the module '" << options.module << "' returned false\n";
+      engine.note("unload");
+      return kInitFailed;
+    }
+    engine.addEntities([&](std::string& name) { return getCharacterInterface(name); });
+    for (const Entity& entity : engine.scenario().entities) {
+      if (engine.character(entity.id) == nullptr) {
+        err << "simhost: warning: the module has no character \"" << entity.character << "\" (entity "
+            << entity.id << ")\n";
+      }
+    }
+    engine.runUntil(options.until.value_or(engine.scenario().until));
+  } catch (const std::exception& e) {
+    std::string at;
+    detail::appendTime(at, engine.now());
+    err << "simhost: run stopped at " << at << ": " << e.what() << '\n';
+    return kRunStopped;
+  }
+  engine.note("unload");
+  module.unload();
+  return kOk;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::optional<Options> options;
+  try {
+    options = parseOptions(args);
+  } catch (const UsageError& e) {
+    err << "simhost: " << e.message << '\n' << kUsage;
+    return kBadInput;
+  }
+  if (!options) {
+    out << kUsage;
+    return kOk;
+  }
+  return run(*options, out, err);
+}
+
+}  // namespace simhost

@@ -1,0 +1,25 @@
+#pragma once
+// The file services on a POSIX system, for running the patch logic natively.
+// Paths are given as on Windows: a backslash separates folders, and
+// separators in a row count as one, as they do there.
+
+#include <string>
+
+#include "brelto/framework.h"
+
+namespace brelto {
+
+// The path with every backslash turned into a slash.
+std::string posixPath(const std::string& path);
+
+class PosixFileSystem : public fw::FileSystem {
+ public:
+  std::unique_ptr<fw::File> create(const std::string& path, fw::Creation how) override;
+  void remove(const std::string& path) override;
+  bool exists(const std::string& path) override;
+  void moveAside(const std::string& path, const std::string& aside) override;
+  void rename(const std::string& from, const std::string& to) override;
+  void removeAll(const std::vector<std::string>& paths) override;
+};
+
+}  // namespace brelto

@@ -1,0 +1,74 @@
+#include "library/AAWingBehavior.h"
+
+#include "library/AttackAirTargetBehavior.h"
+
+namespace library {
+
+void AAWingBehavior::reset() { findOrCreate<AttackAirTargetBehavior>(attackAirTarget); }
+
+// Speed, fuel and random are asked without an error check.
+std::int32_t AAWingBehavior::step(std::int32_t n) {
+  switch (n) {
+    case 1:  // on the runway
+      if (hostApi.Sim_BConditions_FlightStageCondition(id()) == 2 && hostApi.Sim_BConditions_Velocity(id()) <= 250.0f) {
+        hostApi.Sim_BActions_Takeoff(id());
+        return kStateEnded;
+      }
+      return 2;
+    case 2:  // mission over
+      if (hostApi.Sim_BConditions_FlightStageCondition(id()) == 7) {
+        hostApi.Sim_BActions_GoHome(id());
+        return kStateEnded;
+      }
+      return 3;
+    case 3:  // low on fuel
+      if (hostApi.Sim_BConditions_FuelLeft(id()) <= 11.0f) {
+        hostApi.Sim_BActions_GoHome(id());
+        return kStateEnded;
+      }
+      return 4;
+    case 4:  // too slow to fight
+      if (hostApi.Sim_BConditions_Velocity(id()) < 200.0f) {
+        hostApi.Sim_BActions_Straight(id());
+        return kStateEnded;
+      }
+      return 5;
+    case 5:
+      if (hostApi.Sim_BConditions_TargetIsAnAirTarget(id()) == 0) hostApi.Sim_BActions_NextAirTarget(id());
+      return 6;
+    case 6:  // beyond the close fight: heat missiles, and look for a nearer target
+      if (withNoError(hostApi.Sim_BConditions_TargetRange(id()) > 9000.0f)) {
+        hostApi.Sim_BActions_HeatMissile(id(), 1, 0, 20);
+        hostApi.Sim_BActions_NextAirTarget(id());
+      }
+      return 7;
+    case 7:
+      if (hostApi.Sim_BConditions_TargetDestroyed(id()) == 1) hostApi.Sim_BActions_NextAirTarget(id());
+      return 8;
+    case 8:  // leave the wingman's target to the wingman
+      if (hostApi.Sim_BConditions_TargetIsWingmanSelectedTarget(id()) == 1 &&
+          hostApi.Sim_BConditions_WingmanDistroyed(id()) == 0) {
+        hostApi.Sim_BActions_NextAirTarget(id());
+      }
+      return 9;
+    case 9:
+      if (hostApi.Sim_Conditions_IsAAMissileLaunched(id()) == 1 && hostApi.Sim_BConditions_Random(id()) > 40.0f) {
+        hostApi.Sim_BActions_DropChaff(id());
+        hostApi.Sim_BActions_DropFlares(id());
+      }
+      return 10;
+    case 10:  // close fight
+      if (withNoError(hostApi.Sim_BConditions_TargetRange(id()) <= 9000.0f)) return runInline(attackAirTarget, 11);
+      return 11;
+    case 11:  // keep formation while the wingman lives
+      if (hostApi.Sim_BConditions_WingmanDistroyed(id()) == 0) hostApi.Sim_BActions_TacticalFormation(id());
+      return 12;
+    case 12:
+      if (hostApi.Sim_BConditions_WingmanDistroyed(id()) == 1) hostApi.Sim_BActions_Navigate(id());
+      return kStateEnded;
+    default:
+      return kStateEnded;
+  }
+}
+
+}  // namespace library
