@@ -19,11 +19,11 @@ using runtime::setStates;
 using runtime::setTrigger;
 
 // Mission variables of this module; nothing in the module resets them.
-constexpr int kBuickMidArea = 1;         // 2.0 once event 6 has run
-constexpr int kNorthTanksDestroyed = 6;  // event 30
-constexpr int kJollyLosses = 7;          // event 13
-constexpr int kTanksCrossed = 8;         // event 22, read by event 3
-constexpr int kMidRedTanksDestroyed = 9; // event 8
+constexpr int kBuickMidArea = 1;           // 2.0 once event 6 has run
+constexpr int kNorthTanksDestroyed = 6;    // event 30
+constexpr int kJollyLosses = 7;            // event 13
+constexpr int kTanksCrossed = 8;           // event 22, read by event 3
+constexpr int kMidRedTanksDestroyed = 9;   // event 8
 constexpr int kRedChoppersDestroyed = 10;  // event 9
 
 // Event 3: each step tests the crossing count once and goes on to the next
@@ -135,13 +135,13 @@ constexpr std::array<EventSpec, 34> kEvents = {{
      .conditions = {reached("Sensor_MidArea5", 17000, "Buick1"), reached("Sensor_MidArea5", 17000, "Buick2")},
      .sound = "General_2",
      .soundDelay = 0.0,
-     .receivers = {setTrigger("MidRedTank21", 2), setTrigger("MidRedTank22", 2), setTrigger("MidRedTank23", 2),
-                   setTrigger("MidRedTank24", 2), setTrigger("MidRedTank25", 2), setTrigger("MidRedTank26", 2),
-                   setTrigger("MidRedTank27", 2), setTrigger("MidBlueTank10", 3), setTrigger("MidBlueTank11", 3),
+     .receivers = {setTrigger("MidRedTank21", 2),  setTrigger("MidRedTank22", 2),  setTrigger("MidRedTank23", 2),
+                   setTrigger("MidRedTank24", 2),  setTrigger("MidRedTank25", 2),  setTrigger("MidRedTank26", 2),
+                   setTrigger("MidRedTank27", 2),  setTrigger("MidBlueTank10", 3), setTrigger("MidBlueTank11", 3),
                    setTrigger("MidBlueTank12", 3), setTrigger("MidBlueTank13", 3), setTrigger("MidBlueTank14", 3),
                    setTrigger("MidBlueTank15", 3), setTrigger("MidBlueTank17", 3), setTrigger("MidBlueTank18", 3),
-                   setTrigger("MidBlueTank19", 3), setTrigger("MidBlueTank2", 3), setTrigger("MidBlueTank4", 3),
-                   setTrigger("MidBlueTank7", 3), setTrigger("MidBlueTank8", 3), setTrigger("MidBlueTank9", 3)}},
+                   setTrigger("MidBlueTank19", 3), setTrigger("MidBlueTank2", 3),  setTrigger("MidBlueTank4", 3),
+                   setTrigger("MidBlueTank7", 3),  setTrigger("MidBlueTank8", 3),  setTrigger("MidBlueTank9", 3)}},
     /* 5 */
     {.reaction = "Buick TowNorth Area",
      .limit = 1,
@@ -162,13 +162,13 @@ constexpr std::array<EventSpec, 34> kEvents = {{
     /* 8: observed in the byte order of the names, 1, 10 to 19, 2, 20, 3 to 9 */
     {.reaction = "Counting Mid Red Choppers",
      .limit = 50,
-     .conditions = {destroyed("MidRedTank1"), destroyed("MidRedTank10"), destroyed("MidRedTank11"),
+     .conditions = {destroyed("MidRedTank1"),  destroyed("MidRedTank10"), destroyed("MidRedTank11"),
                     destroyed("MidRedTank12"), destroyed("MidRedTank13"), destroyed("MidRedTank14"),
                     destroyed("MidRedTank15"), destroyed("MidRedTank16"), destroyed("MidRedTank17"),
                     destroyed("MidRedTank18"), destroyed("MidRedTank19"), destroyed("MidRedTank2"),
-                    destroyed("MidRedTank20"), destroyed("MidRedTank3"), destroyed("MidRedTank4"),
-                    destroyed("MidRedTank5"), destroyed("MidRedTank6"), destroyed("MidRedTank7"),
-                    destroyed("MidRedTank8"), destroyed("MidRedTank9")},
+                    destroyed("MidRedTank20"), destroyed("MidRedTank3"),  destroyed("MidRedTank4"),
+                    destroyed("MidRedTank5"),  destroyed("MidRedTank6"),  destroyed("MidRedTank7"),
+                    destroyed("MidRedTank8"),  destroyed("MidRedTank9")},
      .steps = &countAndFire<kCountingMidRedChoppers>},
     /* 9 */
     {.reaction = "Counting Red Choppers",

@@ -1,4 +1,5 @@
 #include "runtime/module.h"
+
 #include "vantor66.h"
 
 namespace runtime {

@@ -169,10 +169,14 @@ inline constexpr ProgramSpec NorthRedTank1Motion =
                         {2, {trackPath("NorthRedTank", 1, 0, 0, 0, 1300.0)}, kStateEnded, 0},
                     });
 
-inline constexpr ProgramSpec NorthRedTank2Motion = northernTankMotion("NorthRedTank2MotionBehavior", "NorthRedTank2", 10);
-inline constexpr ProgramSpec NorthRedTank3Motion = northernTankMotion("NorthRedTank3MotionBehavior", "NorthRedTank3", 20);
-inline constexpr ProgramSpec NorthRedTank4Motion = northernTankMotion("NorthRedTank4MotionBehavior", "NorthRedTank4", 30);
-inline constexpr ProgramSpec NorthRedTank5Motion = northernTankMotion("NorthRedTank5MotionBehavior", "NorthRedTank5", 40);
+inline constexpr ProgramSpec NorthRedTank2Motion =
+    northernTankMotion("NorthRedTank2MotionBehavior", "NorthRedTank2", 10);
+inline constexpr ProgramSpec NorthRedTank3Motion =
+    northernTankMotion("NorthRedTank3MotionBehavior", "NorthRedTank3", 20);
+inline constexpr ProgramSpec NorthRedTank4Motion =
+    northernTankMotion("NorthRedTank4MotionBehavior", "NorthRedTank4", 30);
+inline constexpr ProgramSpec NorthRedTank5Motion =
+    northernTankMotion("NorthRedTank5MotionBehavior", "NorthRedTank5", 40);
 
 // --- Northern rear tanks, sounds, sensors, smoke, southern vehicles -----------
 // (NorthRedTank6 to SoutBluVehicle6)
@@ -182,9 +186,12 @@ inline constexpr ProgramSpec NorthRedTank7Trigger = northernTankTrigger("NorthRe
 inline constexpr ProgramSpec NorthRedTank8Trigger = northernTankTrigger("NorthRedTank8TriggerBehavior");
 
 // The rear tanks reuse the paths of the first three.
-inline constexpr ProgramSpec NorthRedTank6Motion = northernTankMotion("NorthRedTank6MotionBehavior", "NorthRedTank", 50);
-inline constexpr ProgramSpec NorthRedTank7Motion = northernTankMotion("NorthRedTank7MotionBehavior", "NorthRedTank2", 60);
-inline constexpr ProgramSpec NorthRedTank8Motion = northernTankMotion("NorthRedTank8MotionBehavior", "NorthRedTank3", 70);
+inline constexpr ProgramSpec NorthRedTank6Motion =
+    northernTankMotion("NorthRedTank6MotionBehavior", "NorthRedTank", 50);
+inline constexpr ProgramSpec NorthRedTank7Motion =
+    northernTankMotion("NorthRedTank7MotionBehavior", "NorthRedTank2", 60);
+inline constexpr ProgramSpec NorthRedTank8Motion =
+    northernTankMotion("NorthRedTank8MotionBehavior", "NorthRedTank3", 70);
 
 inline constexpr ProgramSpec PlaySoundTrigger =
     runtime::trigger("PlaySoundTriggerBehavior", {sound("General_40"), sound("General_41"), sound("General_61")},

@@ -38,8 +38,7 @@ constexpr CharacterSpec triggerOnly(const char* className, const ProgramSpec& tr
 constexpr CharacterSpec motionOnly(const char* className, const ProgramSpec& motion) {
   return {className, nullptr, nullptr, &motion};
 }
-constexpr CharacterSpec triggerAndMotion(const char* className, const ProgramSpec& trigger,
-                                         const ProgramSpec& motion) {
+constexpr CharacterSpec triggerAndMotion(const char* className, const ProgramSpec& trigger, const ProgramSpec& motion) {
   return {className, nullptr, &trigger, &motion};
 }
 

@@ -3,114 +3,43 @@
 // it, which must not close the chain into a circle.
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "library/Sub_Brake_SAMBehavior.h"
 #include "library/Sub_Bug_OutBehavior.h"
-#include "library/Sub_CoPilotBehavior.h"
 #include "library/Sub_DogfightBehavior.h"
 #include "library/Sub_Lase_TargetBehavior.h"
-#include "runtime/mission_character.h"
-#include "simhost/host.h"
-#include "simhost/testing.h"
+#include "library/library_behavior.h"
+#include "library_fixture.h"
 
 namespace {
 
-using library::LibraryBehavior;
+using librarytest::answer;
+using librarytest::CharacterRun;
+using librarytest::commands;
 using runtime::Behavior;
 using runtime::GenericCharacter;
 using runtime::hostApi;
 using runtime::kStateEnded;
+using Calls = std::vector<std::string>;
 
-constexpr std::int32_t kId = 7;
-constexpr const char* kEndCycle = "Sim_Behavior_SetEndCycle(7)";
+const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
+const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
+const std::string kChase = "Sim_BActions_DogChase(7)";
+const std::string kGoHome = "Sim_BActions_GoHome(7)";
+const std::string kChaff = "Sim_BActions_DropChaff(7)";
+const std::string kFlares = "Sim_BActions_DropFlares(7)";
 
-// One scripted answer, valid from `from` to `until` (inclusive), so that a
-// test can change it from one tick to the next; `error` is what the host
-// reports for it when asked right after.
-struct Answer {
-  std::string call;
-  std::string value;  // as JSON: a number or true/false
-  double from = 0.0;
-  double until = 1e9;
-  int error = 0;
-  std::string args = {};  // as JSON, the arguments after the entity id that it answers; empty: any
-};
-
-std::string number(double value) {
-  char buffer[64];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+std::string during(int from, int until) {
+  return R"("from": )" + std::to_string(from) + R"(, "until": )" + std::to_string(until);
 }
-
-std::string scenario(const std::vector<Answer>& answers) {
-  std::string json = R"({"sounds": {"Wing12": 12}, "answers": [)";
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const Answer& a = answers[i];
-    json += i == 0 ? "" : ", ";
-    json += R"({"call": ")" + a.call + R"(", "value": )" + a.value + R"(, "from": )" + number(a.from) +
-            R"(, "until": )" + number(a.until) + R"(, "error": )" + std::to_string(a.error);
-    json += a.args.empty() ? "}" : R"(, "args": [null, )" + a.args + "]}";
-  }
-  return json + "]}";
-}
-
-// One aircraft whose top-level behaviour is Top, ticking once a second
-// through the stand-in host.
-template <class Top>
-class Flight {
- public:
-  explicit Flight(const std::vector<Answer>& answers) : host_(scenario(answers), trace_) {
-    host_.add(kId, &character_);
-  }
-
-  void runUntil(double time) { host_.runUntil(time); }
-  // The host calls of the tick at `time`, without their time, the host's own
-  // lines and the tick's rescheduling.
-  std::vector<std::string> calls(double time) const {
-    char buffer[32];
-    std::string prefix(buffer, std::to_chars(buffer, buffer + sizeof buffer, time, std::chars_format::fixed, 3).ptr);
-    prefix += ' ';
-    std::vector<std::string> result;
-    for (const std::string& line : simhost::testing::lines(trace_.str())) {
-      if (!line.starts_with(prefix)) continue;
-      const std::string call = line.substr(prefix.size());
-      if (call.starts_with(">") || call.starts_with("Sim_Behavior_Schedule(")) continue;
-      result.push_back(call);
-    }
-    return result;
-  }
-  // The commands among them: the calls that return nothing.
-  std::vector<std::string> commands(double time) const {
-    std::vector<std::string> result;
-    for (const std::string& call : calls(time)) {
-      if (call.find(" = ") == std::string::npos) result.push_back(call);
-    }
-    return result;
-  }
-
-  Top& top() { return *static_cast<Top*>(character_.library()); }
-  template <class B>
-  Behavior* find() const {
-    return character_.findBehavior(B::kClassName);
-  }
-  float variable(int index) const { return character_.getCharacterVariable(index); }
-
- private:
-  const runtime::CharacterSpec spec_{"TestCharacter", &runtime::makeBehavior<Top>};
-  std::ostringstream trace_;
-  simhost::Host host_;
-  runtime::MissionCharacter character_{spec_};
-};
-
 std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
 
 // The top of a chain: on every update on which it has control it marks that
 // in the trace and hands over to B.
 template <class B>
-class HandingRoot final : public LibraryBehavior {
+class HandingRoot final : public library::LibraryBehavior {
  public:
   static constexpr const char* kClassName = "HandingRoot";
   explicit HandingRoot(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
@@ -127,255 +56,205 @@ class HandingRoot final : public LibraryBehavior {
   Behavior* sub = nullptr;
 };
 
-const char* const kRoot = R"(Sim_Actions_LogMessage("root"))";
-using Calls = std::vector<std::string>;
+// B under a HandingRoot, after the root's first tick: B runs from the next.
+template <class B>
+struct UnderRoot {
+  explicit UnderRoot(const std::vector<std::string>& answers)
+      : run(&runtime::makeBehavior<HandingRoot<B>>, answers, R"({"Wing12": 12})") {
+    run.tick();
+  }
+  Behavior& sub() { return run.get<B>(); }
+  CharacterRun run;
+};
 
 // ---------------------------------------------------------------- dogfight
 
 // Answers under which the dogfight only chases: high, no missiles, target far.
-std::vector<Answer> fighting(std::vector<Answer> more) {
-  std::vector<Answer> answers = {{"Sim_Conditions_GetAGL", "100"}, {"Sim_BConditions_TargetRange", "50000"}};
+std::vector<std::string> fighting(std::vector<std::string> more) {
+  std::vector<std::string> answers = {answer("Sim_Conditions_GetAGL", 100),
+                                      answer("Sim_BConditions_TargetRange", 50000)};
   answers.insert(answers.end(), more.begin(), more.end());
   return answers;
 }
 
-struct WeaponCase {
-  const char* range;
-  int heat;
-  int radar;
-  Calls weapons;
-};
+CharacterRun dogfightAlone(const std::vector<std::string>& answers) {
+  return CharacterRun(&runtime::makeBehavior<library::Sub_DogfightBehavior>, fighting(answers));
+}
 
 TEST(Dogfight, PicksTheWeaponsByRangeInOnePass) {
-  const char* const heat = "Sim_BActions_HeatMissile(7, 1, 0, 20)";
-  const char* const radar = "Sim_BActions_RadarMissile(7, 1, 0, 40)";
-  const char* const gun = "Sim_BActions_Gun(7, 80, 0, 0)";
-  const WeaponCase cases[] = {
-      {"1800", 1, 1, {heat}},  // 1800 or more: heat; not less than 1800: no gun
-      {"1799.9", 1, 1, {gun}},
-      {"9000", 1, 1, {heat, radar}},  // both bands hold at 9000
-      {"9000.5", 1, 1, {radar}},
-      {"8999.5", 1, 1, {heat}},
-      {"27000", 1, 1, {radar}},
-      {"27000.5", 1, 1, {}},
-      {"9000", 0, 0, {}},   // nothing on board
-      {"1000", 0, 0, {gun}},  // the gun needs no count
+  const std::string heat = "Sim_BActions_HeatMissile(7, 1, 0, 20)";
+  const std::string radar = "Sim_BActions_RadarMissile(7, 1, 0, 40)";
+  const std::string gun = "Sim_BActions_Gun(7, 80, 0, 0)";
+  struct Case {
+    double range;
+    int heat;
+    int radar;
+    Calls weapons;
   };
-  for (const WeaponCase& c : cases) {
-    SCOPED_TRACE(std::string(c.range) + " heat " + std::to_string(c.heat));
-    Flight<library::Sub_DogfightBehavior> flight(fighting({
-        {"Sim_BConditions_TargetRange", c.range},
-        {"Sim_Conditions_GetNumberOfHeatMissiles", std::to_string(c.heat)},
-        {"Sim_Conditions_GetNumberOfRadarMissiles", std::to_string(c.radar)},
-    }));
-    flight.runUntil(1);
+  const Case cases[] = {
+      {1800, 1, 1, {heat}},  // 1800 or more: heat; not less than 1800: no gun
+      {1799.9, 1, 1, {gun}},
+      {9000, 1, 1, {heat, radar}},  // both bands hold at 9000
+      {9000.5, 1, 1, {radar}},
+      {8999.5, 1, 1, {heat}},
+      {27000, 1, 1, {radar}},
+      {27000.5, 1, 1, {}},
+      {9000, 0, 0, {}},    // nothing on board
+      {1000, 0, 0, {gun}},  // the gun needs no count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.range) + ", heat " + std::to_string(c.heat));
+    CharacterRun run = dogfightAlone({answer("Sim_BConditions_TargetRange", c.range),
+                                      answer("Sim_Conditions_GetNumberOfHeatMissiles", c.heat),
+                                      answer("Sim_Conditions_GetNumberOfRadarMissiles", c.radar)});
     Calls expected = c.weapons;
-    expected.push_back("Sim_BActions_DogChase(7)");
-    expected.push_back(kEndCycle);
-    EXPECT_EQ(flight.commands(1), expected);
+    expected.insert(expected.end(), {kChase, kEnd});
+    EXPECT_EQ(commands(run.tick()), expected);
   }
 }
 
 // Each range written in a step is its own query; the error is asked right
 // after a comparison that holds, and never after one that fails.
 TEST(Dogfight, AsksEachRangeItNamesAndTheErrorOnlyWhenTheComparisonHolds) {
-  Flight<library::Sub_DogfightBehavior> flight(fighting({
-      {"Sim_BConditions_TargetRange", "9000"},
-      {"Sim_Conditions_GetNumberOfHeatMissiles", "1"},
-      {"Sim_Conditions_GetNumberOfRadarMissiles", "1"},
-  }));
-  flight.runUntil(1);
-  const char* const range = "Sim_BConditions_TargetRange(7) = 9000";
-  const char* const noError = "Sim_Conditions_GetLastBehaviorApiError() = 0";
-  EXPECT_EQ(flight.calls(1), (Calls{
-                                 "Sim_Conditions_GetAGL(7) = 100",
-                                 "Sim_Conditions_IsControlledByPlayer(7) = 0",
-                                 "Sim_Conditions_IsLeaderControlledByPlayer(7) = 0",
-                                 "Sim_Conditions_AreFuelTanksCarried(7) = 0",
-                                 "Sim_Conditions_GetNumberOfHeatMissiles(7) = 1",
-                                 range,
-                                 noError,
-                                 range,
-                                 noError,
-                                 "Sim_BActions_HeatMissile(7, 1, 0, 20)",
-                                 "Sim_Conditions_GetNumberOfRadarMissiles(7) = 1",
-                                 range,
-                                 noError,
-                                 range,
-                                 noError,
-                                 "Sim_BActions_RadarMissile(7, 1, 0, 40)",
-                                 range,
-                                 "Sim_BConditions_TargetInCurrentMissileDLZ(7) = 0",
-                                 "Sim_Conditions_IsAAMissileLaunched(7) = 0",
-                                 "Sim_Conditions_IsSAMLaunched(7) = 0",
-                                 "Sim_BConditions_TargetAspectAngle(7) = 0",
-                                 "Sim_BConditions_TargetDestroyed(7) = 0",
-                                 "Sim_BActions_DogChase(7)",
-                                 kEndCycle,
-                             }));
+  CharacterRun run = dogfightAlone({answer("Sim_BConditions_TargetRange", 9000),
+                                    answer("Sim_Conditions_GetNumberOfHeatMissiles", 1),
+                                    answer("Sim_Conditions_GetNumberOfRadarMissiles", 1)});
+  const std::string range = "Sim_BConditions_TargetRange(7) = 9000";
+  const std::string noError = "Sim_Conditions_GetLastBehaviorApiError() = 0";
+  EXPECT_EQ(run.tick(), (Calls{
+                            "Sim_Conditions_GetAGL(7) = 100",
+                            "Sim_Conditions_IsControlledByPlayer(7) = 0",
+                            "Sim_Conditions_IsLeaderControlledByPlayer(7) = 0",
+                            "Sim_Conditions_AreFuelTanksCarried(7) = 0",
+                            "Sim_Conditions_GetNumberOfHeatMissiles(7) = 1",
+                            range,
+                            noError,
+                            range,
+                            noError,
+                            "Sim_BActions_HeatMissile(7, 1, 0, 20)",
+                            "Sim_Conditions_GetNumberOfRadarMissiles(7) = 1",
+                            range,
+                            noError,
+                            range,
+                            noError,
+                            "Sim_BActions_RadarMissile(7, 1, 0, 40)",
+                            range,
+                            "Sim_BConditions_TargetInCurrentMissileDLZ(7) = 0",
+                            "Sim_Conditions_IsAAMissileLaunched(7) = 0",
+                            "Sim_Conditions_IsSAMLaunched(7) = 0",
+                            "Sim_BConditions_TargetAspectAngle(7) = 0",
+                            "Sim_BConditions_TargetDestroyed(7) = 0",
+                            kChase,
+                            kEnd,
+                        }));
 }
 
 TEST(Dogfight, RangeWithAnErrorFiresNothing) {
-  for (const char* range : {"1000", "5000", "20000"}) {
+  for (const double range : {1000.0, 5000.0, 20000.0}) {
     SCOPED_TRACE(range);
-    Flight<library::Sub_DogfightBehavior> flight(
-        fighting({{"Sim_BConditions_TargetRange", range, 0, 1e9, 1},
-                  {"Sim_Conditions_GetNumberOfHeatMissiles", "1"},
-                  {"Sim_Conditions_GetNumberOfRadarMissiles", "1"},
-                  {"Sim_BConditions_TargetAspectAngle", "170"}}));
-    flight.runUntil(1);
-    EXPECT_EQ(flight.commands(1), (Calls{"Sim_BActions_DogChase(7)", kEndCycle}));
+    CharacterRun run = dogfightAlone({answer("Sim_BConditions_TargetRange", range, 1),
+                                      answer("Sim_Conditions_GetNumberOfHeatMissiles", 1),
+                                      answer("Sim_Conditions_GetNumberOfRadarMissiles", 1),
+                                      answer("Sim_BConditions_TargetAspectAngle", 170)});
+    EXPECT_EQ(commands(run.tick()), (Calls{kChase, kEnd}));
   }
 }
 
 TEST(Dogfight, DefendsAgainstMissilesAndDropsTheTanks) {
-  Flight<library::Sub_DogfightBehavior> flight(fighting({
-      {"Sim_Conditions_AreFuelTanksCarried", "1"},
-      {"Sim_Conditions_IsAAMissileLaunched", "1"},
-      {"Sim_Conditions_IsSAMLaunched", "1"},
-      {"Sim_BConditions_TargetInCurrentMissileDLZ", "1"},
-  }));
-  flight.runUntil(1);
-  EXPECT_EQ(flight.commands(1),
-            (Calls{"Sim_Actions_DropFuelTanks(7)", "Sim_BActions_LaunchWeapon(7)", "Sim_BActions_DropChaff(7)",
-                   "Sim_BActions_DropFlares(7)", "Sim_BActions_DropChaff(7)", "Sim_BActions__90Deg(7)",
-                   "Sim_BActions_DropFlares(7)", "Sim_BActions_DogChase(7)", kEndCycle}));
+  CharacterRun run = dogfightAlone(
+      {answer("Sim_Conditions_AreFuelTanksCarried", 1), answer("Sim_Conditions_IsAAMissileLaunched", 1),
+       answer("Sim_Conditions_IsSAMLaunched", 1), answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1)});
+  EXPECT_EQ(commands(run.tick()),
+            (Calls{"Sim_Actions_DropFuelTanks(7)", "Sim_BActions_LaunchWeapon(7)", kChaff, kFlares, kChaff,
+                   "Sim_BActions__90Deg(7)", kFlares, kChase, kEnd}));
 }
 
-struct TailCase {
-  const char* aspect;
-  const char* range;
-  bool tailClear;
-};
-
 TEST(Dogfight, ClearsItsTailInsteadOfChasingWhenTheTargetSitsCloseBehind) {
-  const TailCase cases[] = {
-      {"160.5", "1800", true},
-      {"160", "1800", false},
-      {"170", "1800.5", false},
+  struct Case {
+    double aspect;
+    double range;
+    bool tailClear;
   };
-  for (const TailCase& c : cases) {
-    SCOPED_TRACE(std::string(c.aspect) + " at " + c.range);
-    Flight<library::Sub_DogfightBehavior> flight(
-        fighting({{"Sim_BConditions_TargetAspectAngle", c.aspect}, {"Sim_BConditions_TargetRange", c.range}}));
-    flight.runUntil(1);
-    const Calls commands = flight.commands(1);
-    ASSERT_GE(commands.size(), 2u);
-    EXPECT_EQ(commands[commands.size() - 2], c.tailClear ? "Sim_BActions_TailClear(7)" : "Sim_BActions_DogChase(7)");
+  for (const Case& c : {Case{160.5, 1800, true}, Case{160, 1800, false}, Case{170, 1800.5, false}}) {
+    SCOPED_TRACE(std::to_string(c.aspect) + " at " + std::to_string(c.range));
+    CharacterRun run = dogfightAlone(
+        {answer("Sim_BConditions_TargetAspectAngle", c.aspect), answer("Sim_BConditions_TargetRange", c.range)});
+    const Calls done = commands(run.tick());
+    ASSERT_GE(done.size(), 2u);
+    EXPECT_EQ(done[done.size() - 2], c.tailClear ? "Sim_BActions_TailClear(7)" : kChase);
   }
 }
 
 TEST(Dogfight, GivesControlBackToItsParentWhenTooLow) {
-  for (const int agl : {30, 31}) {
-    SCOPED_TRACE(agl);
-    Flight<HandingRoot<library::Sub_DogfightBehavior>> flight(
-        fighting({{"Sim_Conditions_GetAGL", std::to_string(agl)}}));
-    flight.runUntil(3);
-    if (agl == 30) {
-      // Nothing else is asked; the root runs its own list on the next tick.
-      EXPECT_EQ(flight.calls(2), (Calls{"Sim_Conditions_GetAGL(7) = 30", kEndCycle}));
-      EXPECT_EQ(flight.commands(3), (Calls{kRoot, kEndCycle}));
-    } else {
-      EXPECT_EQ(flight.commands(2), (Calls{"Sim_BActions_DogChase(7)", kEndCycle}));
-      EXPECT_EQ(flight.commands(3), (Calls{"Sim_BActions_DogChase(7)", kEndCycle}));
-    }
-  }
+  UnderRoot<library::Sub_DogfightBehavior> low(fighting({answer("Sim_Conditions_GetAGL", 30)}));
+  EXPECT_EQ(low.run.tick(), (Calls{"Sim_Conditions_GetAGL(7) = 30", kEnd}));  // nothing else is asked
+  EXPECT_EQ(commands(low.run.tick()), (Calls{kRoot, kEnd}));
+
+  UnderRoot<library::Sub_DogfightBehavior> high(fighting({answer("Sim_Conditions_GetAGL", 31)}));
+  EXPECT_EQ(commands(high.run.tick()), (Calls{kChase, kEnd}));
+  EXPECT_EQ(commands(high.run.tick()), (Calls{kChase, kEnd}));
 }
 
 TEST(Dogfight, GivesControlBackToTheRootOnAKill) {
-  Flight<HandingRoot<library::Sub_DogfightBehavior>> flight(
-      fighting({{"Sim_BConditions_TargetDestroyed", "1", 2, 2}}));
-  flight.runUntil(3);
-  EXPECT_EQ(flight.commands(2), (Calls{kEndCycle}));
-  EXPECT_EQ(flight.commands(3), (Calls{kRoot, kEndCycle}));
+  UnderRoot<library::Sub_DogfightBehavior> fight(
+      fighting({answer("Sim_BConditions_TargetDestroyed", 1, 0, during(2, 2))}));
+  EXPECT_EQ(commands(fight.run.tick()), (Calls{kEnd}));
+  EXPECT_EQ(commands(fight.run.tick()), (Calls{kRoot, kEnd}));
 }
 
 TEST(Dogfight, HandsThePlayersAircraftToTheCoPilot) {
-  Flight<HandingRoot<library::Sub_DogfightBehavior>> flight(
-      fighting({{"Sim_Conditions_IsControlledByPlayer", "1", 2, 2}}));
-  flight.runUntil(2);
-  EXPECT_EQ(flight.calls(2),
-            (Calls{"Sim_Conditions_GetAGL(7) = 100", "Sim_Conditions_IsControlledByPlayer(7) = 1", kEndCycle}));
-  EXPECT_EQ(nameOf(flight.find<library::Sub_DogfightBehavior>()->getDelegate()), "Sub_CoPilotBehavior");
+  UnderRoot<library::Sub_DogfightBehavior> fight(fighting({answer("Sim_Conditions_IsControlledByPlayer", 1)}));
+  EXPECT_EQ(fight.run.tick(),
+            (Calls{"Sim_Conditions_GetAGL(7) = 100", "Sim_Conditions_IsControlledByPlayer(7) = 1", kEnd}));
+  EXPECT_EQ(nameOf(fight.sub().getDelegate()), "Sub_CoPilotBehavior");
 }
 
 // ---------------------------------------------------------------- SAM break
 
 TEST(BrakeSam, BreaksOnEveryPassWhileASamIsLaunchedThenGivesControlBack) {
-  Flight<HandingRoot<library::Sub_Brake_SAMBehavior>> flight({{"Sim_Conditions_IsSAMLaunched", "1", 2, 3}});
-  flight.runUntil(5);
-  const Calls breaking = {"Sim_BActions__90Deg(7)", "Sim_BActions_DropChaff(7)", "Sim_BActions_DropFlares(7)",
-                          kEndCycle};
-  EXPECT_EQ(flight.commands(2), breaking);
-  EXPECT_EQ(flight.commands(3), breaking);
-  EXPECT_EQ(flight.commands(4), (Calls{kEndCycle}));  // no break; back to the root
-  EXPECT_EQ(flight.commands(5), (Calls{kRoot, kEndCycle}));
+  UnderRoot<library::Sub_Brake_SAMBehavior> sam({answer("Sim_Conditions_IsSAMLaunched", 1, 0, during(2, 3))});
+  const Calls breaking = {"Sim_BActions__90Deg(7)", kChaff, kFlares, kEnd};
+  EXPECT_EQ(commands(sam.run.tick()), breaking);
+  EXPECT_EQ(commands(sam.run.tick()), breaking);
+  EXPECT_EQ(commands(sam.run.tick()), (Calls{kEnd}));  // no break; back to the parent, the root here
+  EXPECT_EQ(commands(sam.run.tick()), (Calls{kRoot, kEnd}));
 }
 
 // ---------------------------------------------------------------- bug-out
 
-// Answers under which the bug-out only goes home: no threat, no missile near.
-std::vector<Answer> egress(std::vector<Answer> more) {
-  std::vector<Answer> answers = {{"Sim_Conditions_GetDistanceToClosestAirThreat", "50000"},
-                                 {"Sim_Conditions_GetDistanceToClosingMissile", "50000"}};
-  answers.insert(answers.end(), more.begin(), more.end());
-  return answers;
-}
-
-struct BugOutCase {
-  const char* name;
-  std::vector<Answer> answers;
-  Calls commands;
-  const char* delegate;  // of the bug-out, after the pass
-  bool backAtRoot;
-};
-
 TEST(BugOut, GoesHomeReactingToMissilesAndCloseFighters) {
-  const char* const goHome = "Sim_BActions_GoHome(7)";
-  const BugOutCase cases[] = {
-      {"nothing near", {}, {goHome, kEndCycle}, "none", false},
-      // Control goes back to the root, and going home is still commanded in that pass.
-      {"fighter at 2000, gear up",
-       {{"Sim_Conditions_GetDistanceToClosestAirThreat", "2000"}},
-       {"Sim_BActions_DropFlares(7)", goHome, kEndCycle},
-       "none",
-       true},
-      {"fighter at 2000, gear down",
-       {{"Sim_Conditions_GetDistanceToClosestAirThreat", "2000"}, {"Sim_Conditions_IsGearDown", "1"}},
-       {goHome, kEndCycle},
-       "none",
-       false},
-      {"fighter at 2001", {{"Sim_Conditions_GetDistanceToClosestAirThreat", "2001"}}, {goHome, kEndCycle}, "none",
-       false},
-      {"fighter at 2000 with an error",
-       {{"Sim_Conditions_GetDistanceToClosestAirThreat", "2000", 0, 1e9, 1}},
-       {goHome, kEndCycle},
-       "none",
-       false},
-      {"SAM at 12000: the break takes over",
-       {{"Sim_Conditions_GetDistanceToClosingMissile", "12000"}, {"Sim_Conditions_IsSAMLaunched", "1"}},
-       {kEndCycle},
-       "Sub_Brake_SAMBehavior",
-       false},
-      {"SAM at 12001",
-       {{"Sim_Conditions_GetDistanceToClosingMissile", "12001"}, {"Sim_Conditions_IsSAMLaunched", "1"}},
-       {goHome, kEndCycle},
-       "none",
-       false},
-      {"air-to-air missile at 12000",
-       {{"Sim_Conditions_GetDistanceToClosingMissile", "12000"}, {"Sim_Conditions_IsAAMissileLaunched", "1"}},
-       {"Sim_BActions_DropChaff(7)", "Sim_BActions_DropFlares(7)", goHome, kEndCycle},
-       "none",
-       false},
+  const std::string threat = "Sim_Conditions_GetDistanceToClosestAirThreat";
+  const std::string missile = "Sim_Conditions_GetDistanceToClosingMissile";
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+    Calls commands;
+    const char* delegate;  // of the bug-out, after the pass
+    bool backAtRoot;
   };
-  for (const BugOutCase& c : cases) {
+  const Case cases[] = {
+      {"nothing near", {}, {kGoHome, kEnd}, "none", false},
+      // Control goes back to the root, and going home is still commanded in that pass.
+      {"fighter at 2000, gear up", {answer(threat, 2000)}, {kFlares, kGoHome, kEnd}, "none", true},
+      {"fighter at 2000, gear down", {answer(threat, 2000), answer("Sim_Conditions_IsGearDown", 1)}, {kGoHome, kEnd},
+       "none", false},
+      {"fighter at 2001", {answer(threat, 2001)}, {kGoHome, kEnd}, "none", false},
+      {"fighter at 2000 with an error", {answer(threat, 2000, 1)}, {kGoHome, kEnd}, "none", false},
+      {"SAM at 12000: the break takes over", {answer(missile, 12000), answer("Sim_Conditions_IsSAMLaunched", 1)},
+       {kEnd}, "Sub_Brake_SAMBehavior", false},
+      {"SAM at 12001", {answer(missile, 12001), answer("Sim_Conditions_IsSAMLaunched", 1)}, {kGoHome, kEnd}, "none",
+       false},
+      {"air-to-air missile at 12000", {answer(missile, 12000), answer("Sim_Conditions_IsAAMissileLaunched", 1)},
+       {kChaff, kFlares, kGoHome, kEnd}, "none", false},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<Answer> answers = egress(c.answers);
-    Flight<HandingRoot<library::Sub_Bug_OutBehavior>> flight(answers);
-    flight.runUntil(2);
-    EXPECT_EQ(flight.commands(2), c.commands);
-    EXPECT_EQ(nameOf(flight.find<library::Sub_Bug_OutBehavior>()->getDelegate()), c.delegate);
-    EXPECT_EQ(flight.top().getDelegate() == nullptr, c.backAtRoot);
+    std::vector<std::string> answers = {answer(threat, 50000), answer(missile, 50000)};
+    answers.insert(answers.end(), c.answers.begin(), c.answers.end());
+    UnderRoot<library::Sub_Bug_OutBehavior> bugOut(answers);
+    EXPECT_EQ(commands(bugOut.run.tick()), c.commands);
+    EXPECT_EQ(nameOf(bugOut.sub().getDelegate()), c.delegate);
+    EXPECT_EQ(bugOut.run.top().getDelegate() == nullptr, c.backAtRoot);
   }
 }
 
@@ -386,37 +265,32 @@ TEST(BugOut, GoesHomeReactingToMissilesAndCloseFighters) {
 // Control goes back up to the dogfight instead of closing a circle, and the
 // following ticks forward from the root to the dogfight and end there.
 TEST(DogfightDesignationDogfight, EndsWithControlBackAtTheDogfight) {
-  Flight<HandingRoot<library::Sub_DogfightBehavior>> flight({
-      {"Sim_Conditions_GetAGL", "100"},
-      {"Sim_Conditions_IsLeaderControlledByPlayer", "1"},
-      {"Sim_Conditions_GetMyFormationPosition", "2"},
-      {"Sim_BConditions_LastWingmanCommand", "15", 2, 2},
-      {"Sim_BConditions_TargetRange", "15000"},
-      {"Sim_Conditions_GetDistanceToClosestAirThreat", "9000"},
-      {"Sim_Conditions_GetDistanceToClosingMissile", "50000"},
-  });
-  flight.runUntil(6);
-  Behavior* dogfight = flight.find<library::Sub_DogfightBehavior>();
-  Behavior* designation = flight.find<library::Sub_Lase_TargetBehavior>();
-
-  EXPECT_EQ(flight.commands(2), (Calls{"Sim_Actions_ResetWingmanCommand(7)",
-                                       R"(Sim_Actions_PlayFrase(7, "FORMATION_POS_MESSAGE", 2))", kEndCycle}));
-  EXPECT_EQ(flight.commands(3),
+  UnderRoot<library::Sub_DogfightBehavior> fight(
+      {answer("Sim_Conditions_GetAGL", 100), answer("Sim_Conditions_IsLeaderControlledByPlayer", 1),
+       answer("Sim_Conditions_GetMyFormationPosition", 2),
+       answer("Sim_BConditions_LastWingmanCommand", 15, 0, during(2, 2)),
+       answer("Sim_BConditions_TargetRange", 15000), answer("Sim_Conditions_GetDistanceToClosestAirThreat", 9000),
+       answer("Sim_Conditions_GetDistanceToClosingMissile", 50000)});
+  EXPECT_EQ(commands(fight.run.tick()),
+            (Calls{"Sim_Actions_ResetWingmanCommand(7)", R"(Sim_Actions_PlayFrase(7, "FORMATION_POS_MESSAGE", 2))",
+                   kEnd}));
+  EXPECT_EQ(commands(fight.run.tick()),
             (Calls{"Sim_BActions_HoldPosition(7)", "Sim_Actions_PlaySound(7, 12, 0, 1)",
-                   "Sim_Actions_SetTargetDesignation(7, 1)",
-                   R"(Sim_Actions_PlayFrase(7, "WINGMAN_DESIGNATING_NOW", 0))", "Sim_Actions_LockOnAirThreat(7)",
-                   "Sim_Actions_SetTargetDesignation(7, 0)",
-                   R"(Sim_Actions_PlayFrase(7, "TALLY_FROM_OTHER_PLANE_IN_PHRASE", 0))", kEndCycle}));
-  for (const double time : {4.0, 5.0, 6.0}) {
+                   "Sim_Actions_SetTargetDesignation(7, 1)", R"(Sim_Actions_PlayFrase(7, "WINGMAN_DESIGNATING_NOW", 0))",
+                   "Sim_Actions_LockOnAirThreat(7)", "Sim_Actions_SetTargetDesignation(7, 0)",
+                   R"(Sim_Actions_PlayFrase(7, "TALLY_FROM_OTHER_PLANE_IN_PHRASE", 0))", kEnd}));
+  for (int time = 4; time <= 6; ++time) {
     SCOPED_TRACE(time);
-    EXPECT_EQ(flight.commands(time), (Calls{"Sim_BActions_DogChase(7)", kEndCycle}));
+    EXPECT_EQ(commands(fight.run.tick()), (Calls{kChase, kEnd}));
   }
-  EXPECT_EQ(flight.top().getDelegate(), dogfight);
-  EXPECT_EQ(dogfight->getDelegate(), nullptr);
-  EXPECT_EQ(designation->getParent(), nullptr);
-  EXPECT_EQ(designation->getDelegate(), nullptr);
+  Behavior& dogfight = fight.sub();
+  Behavior& designation = fight.run.get<library::Sub_Lase_TargetBehavior>();
+  EXPECT_EQ(fight.run.top().getDelegate(), &dogfight);
+  EXPECT_EQ(dogfight.getDelegate(), nullptr);
+  EXPECT_EQ(designation.getParent(), nullptr);
+  EXPECT_EQ(designation.getDelegate(), nullptr);
   // The designation broke off; it did not end.
-  EXPECT_EQ(flight.variable(library::kCharVarTvAttack), 1.0f);
+  EXPECT_EQ(fight.run.character().getCharacterVariable(library::kCharVarTvAttack), 1.0f);
 }
 
 }  // namespace

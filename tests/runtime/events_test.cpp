@@ -93,11 +93,11 @@ TEST(EventBehavior, AnEventAsLargeAsTheTablesAllowObservesEveryTargetAndSendsEve
     table.conditions.push(destroyed(names[i % names.size()].c_str()));
   }
   for (const std::string& name : names) table.receivers.push(setTrigger(name.c_str(), 2));
-  const EventSpec specs[] = {table};
+  const EventSpec events[] = {table};
 
   RecordingHost host;
   host.entities = names;
-  GlobalCharacter global(specs);
+  GlobalCharacter global(events);
   global.attach(0);
   EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,"), kMaxEventConditions);
   EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,100,{-2,-2,0,1,4})"), 1u);

@@ -4,6 +4,8 @@
 // of the program characters are read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "simhost_run.h"
 #include "text_tables.h"
 
@@ -27,17 +29,6 @@ std::string script(std::string_view function, std::string_view entity) {
   return call(std::string("Sim_Script_") + std::string(function), {arg(idOf(entity))});
 }
 
-// The lines of `trace` from the first that is `first`, `count` of them.
-std::vector<std::string> linesFrom(const Trace& trace, const std::string& first, std::size_t count) {
-  std::vector<std::string> found;
-  for (const Line& line : trace.lines) {
-    if (found.empty() && line.text != first) continue;
-    found.push_back(line.text);
-    if (found.size() == count) break;
-  }
-  return found;
-}
-
 // The calls made while the host delivered the first record that `op` names:
 // the lines after it up to the next host line.
 std::vector<std::string> callsDuring(const Trace& trace, const std::string& op) {
@@ -52,116 +43,68 @@ std::vector<std::string> callsDuring(const Trace& trace, const std::string& op) 
   return calls;
 }
 
-TEST(Vantor66EventsInHost, ResetLooksUpSoundThenReceiversThenPolledEntitiesThenArmsTheLatches) {
+TEST(Vantor66EventsInHost, ResetLooksUpSoundReceiversAndPolledEntitiesThenObservesThenArmsTheLatches) {
   Scenario scenario;
   scenario.add("GlobalCharacter");
   const Trace trace = run(scenario, 0.5);
-  // Event 14: its receivers Smoker1 to Smoker5, then the polled entities
-  // not kept already, then one latch per pair.
-  auto entity = [](const char* name) { return call("Sim_Behavior_GetEntityId", {str(name)}) + " = " + arg(idOf(name)); };
-  const std::vector<std::string> event14 = {
-      call("Sim_Behavior_GetSoundId", {str("Veleth7")}) + " = " + arg(soundIdOf("Veleth7")),
-      entity("Smoker1"),
-      entity("Smoker2"),
-      entity("Smoker3"),
-      entity("Smoker4"),
-      entity("Smoker5"),
-      entity("Jolly_1"),
-      entity("Jolly_2"),
-      call("Sim_Behavior_IsEntityReached", {arg(idOf("Smoker1")), "6000", arg(idOf("Jolly_1"))}) + " = 0",
-      call("Sim_Behavior_IsEntityReached", {arg(idOf("Smoker2")), "6000", arg(idOf("Jolly_2"))}) + " = 0"};
-  EXPECT_EQ(linesFrom(trace, event14.front(), event14.size()), event14);
-
-  // Event 8 hands one record for all twenty tanks, in the order of the text.
-  std::vector<std::string> observed;
-  for (const std::string& line : trace.texts("Sim_Actions_ObserveEventDestroyed(0, ")) {
-    if (line.find("{-2,-2,0,8,4}") != std::string::npos) observed.push_back(line);
+  auto entityId = [](const std::string& name) {
+    return call("Sim_Behavior_GetEntityId", {str(name)}) + " = " + arg(idOf(name));
+  };
+  std::vector<std::string> expected = {call("Sim_Conditions_GetCharacterCallInterval", {"0"}) + " = 1"};
+  for (std::size_t i = 0; i < kTextEvents.size(); ++i) {
+    const TextEvent& event = kTextEvents[i];
+    const std::string fireRecord = "{-2,-2,0," + std::to_string(i + 1) + ",4}";
+    if (event.sound != nullptr) {
+      expected.push_back(call("Sim_Behavior_GetSoundId", {str(event.sound)}) + " = " + arg(soundIdOf(event.sound)));
+    }
+    // Kept ids: receivers in record order, then the polled entities not kept already.
+    std::vector<std::string> kept;
+    for (const TextRecords& records : event.records) {
+      kept.insert(kept.end(), records.entities.begin(), records.entities.end());
+    }
+    for (const TextCondition& c : event.conditions) {
+      if (c.kind != 'R') continue;
+      for (const std::string& name : {c.subject, c.object}) {
+        if (std::find(kept.begin(), kept.end(), name) == kept.end()) kept.push_back(name);
+      }
+    }
+    for (const std::string& name : kept) expected.push_back(entityId(name));
+    // Targets: looked up, handed to the host with the event's one record, not kept.
+    for (const TextCondition& c : event.conditions) {
+      if (c.kind == 'R') continue;
+      expected.push_back(entityId(c.subject));
+      const std::string id = arg(idOf(c.subject));
+      expected.push_back(c.kind == 'D' ? call("Sim_Actions_ObserveEventDestroyed", {"0", id, fireRecord})
+                                       : call("Sim_Actions_ObserveEventHit", {"0", id, "1", fireRecord}));
+    }
+    for (const TextCondition& c : event.conditions) {
+      if (c.kind != 'R') continue;
+      expected.push_back(
+          call("Sim_Behavior_IsEntityReached", {arg(idOf(c.subject)), arg(c.distance), arg(idOf(c.object))}) + " = 0");
+    }
   }
-  std::vector<std::string> expected;
-  for (const std::string& tank : join({{"MidRedTank1"}, range("MidRedTank", 10, 19), {"MidRedTank2", "MidRedTank20"},
-                                       range("MidRedTank", 3, 9)})) {
-    expected.push_back(call("Sim_Actions_ObserveEventDestroyed", {"0", arg(idOf(tank)), "{-2,-2,0,8,4}"}));
-  }
-  EXPECT_EQ(observed, expected);
+  EXPECT_EQ(callsDuring(trace, "> attach 0"), expected);
 }
 
-struct Records {
-  std::vector<std::string> entities;
-  int triggerState;
-  int motionState;
-};
-
-struct ReactionRow {
-  int number;
-  int fires;  // the event that the step sequence fires with every mission variable at 0, or 0
-  const char* sound;
-  double delay;
-  const char* debrief;
-  const char* reaction;
-  std::vector<Records> records;
-};
-
 TEST(Vantor66EventsInHost, EachReactionRunsItsActionsInTheFixedOrder) {
-  const std::vector<std::string> north = range("NorthRedTank", 1, 8);
-  auto tanksFrom = [](int first) { return range("NorthRedTank", first, 8); };
-  const ReactionRow rows[] = {
-      {1, 0, "Veleth2", 0, nullptr, "Austin Towards the Landing Area", {}},
-      {2, 0, "Veleth5", 3, "More Than Ten Red Tanks Destroyed", "BlowSensMidRed",
-       {{{"SensorMidPass"}, 2, kEnded}, {north, 2, 2}, {{"PlaySound"}, 5, kEnded}}},
-      {3, 15, nullptr, 0, "Red Bridge Destroyed", "BridgeIsDetroyed", {}},
-      {4, 0, "General_2", 0, nullptr, "Buick IP Inbound",
-       {{range("MidRedTank", 21, 27), 2, kEnded},
-        {{"MidBlueTank10", "MidBlueTank11", "MidBlueTank12", "MidBlueTank13", "MidBlueTank14", "MidBlueTank15",
-          "MidBlueTank17", "MidBlueTank18", "MidBlueTank19", "MidBlueTank2", "MidBlueTank4", "MidBlueTank7",
-          "MidBlueTank8", "MidBlueTank9"},
-         3, kEnded}}},
-      {5, 0, "Veleth5", 0, nullptr, "Buick TowNorth Area", {{range("NorthRedTank", 1, 3), kEnded, 2}}},
-      {6, 0, "Veleth4", 4, nullptr, "Buick Towards the MidArea", {{{"PlaySound"}, 2, kEnded}}},
-      {7, 0, nullptr, 0, nullptr, "Commanhe1 Is Shooting at Tanks", {}},
-      {8, 0, nullptr, 0, nullptr, "Counting Mid Red Choppers", {}},
-      {9, 0, nullptr, 0, nullptr, "Counting Red Choppers", {}},
-      {10, 0, nullptr, 0, nullptr, "FiveTanksPassed", {{tanksFrom(6), kEnded, 1}}},
-      {11, 0, nullptr, 0, nullptr, "FourTanksPassed", {{tanksFrom(5), kEnded, 1}}},
-      {12, 0, "Veleth1", 0, nullptr, "Jolly is being fired on", {}},
-      {13, 0, nullptr, 0, nullptr, "JollyGreen was Shot Down", {}},
-      {14, 0, "Veleth7", 0, nullptr, "Minute to Landing", {{range("Smoker", 1, 5), 2, kEnded}}},
-      {15, 0, nullptr, 0, nullptr, "NoTankPassed", {{tanksFrom(1), kEnded, 1}}},
-      {16, 0, nullptr, 0, nullptr, "OneTankPassed", {{tanksFrom(2), kEnded, 1}}},
-      {17, 0, "Veleth10", 0, nullptr, "Play10", {}},
-      {18, 0, "Veleth11", 0, nullptr, "Play11", {}},
-      {19, 0, "Veleth9", 0, nullptr, "Play9", {}},
-      {20, 0, "Veleth8", 0, nullptr, "PlayGeneral21", {}},
-      {21, 0, nullptr, 0, nullptr, "Red Choppers are shooting", {}},
-      {22, 20, nullptr, 0, "Red Tanks Crossed The Bridge", "RedTanksCrossedTheBridge", {}},
-      {23, 0, nullptr, 0, nullptr, "SevenTanksPassed", {{tanksFrom(8), kEnded, 1}}},
-      {24, 0, nullptr, 0, nullptr, "SixTanksPassed", {{tanksFrom(7), kEnded, 1}}},
-      {25, 0, nullptr, 0, nullptr, "ThreeTanksPassed", {{tanksFrom(4), kEnded, 1}}},
-      {26, 0, nullptr, 0, nullptr, "TwoTankPassed", {{tanksFrom(3), kEnded, 1}}},
-      {27, 13, nullptr, 0, "Nevada1Was Shot Down", "Nevada1ShotDown", {{{"SensorNevadaS"}, 2, kEnded}}},
-      {28, 13, nullptr, 0, "Nevada2Was Shot Down", "Nevada2ShotDown", {{{"SensorNevadaS"}, 2, kEnded}}},
-      {29, 0, "Veleth3", 2, nullptr, "BothNevadaDown", {}},
-      {30, 0, nullptr, 0, nullptr, "CountingNorth", {}},
-      {31, 0, "General79", 1, "NorthTanksDestroyed", "AllNorthTanksDestroy", {}},
-      {32, 0, "General_56", 2, nullptr, "PlayGen56", {}},
-      {33, 0, "Veleth6", 0, nullptr, "PlayVeleth6", {}},
-      {34, 0, "General_40", 0, "NorthBlueDestroyed", "NorthBlueTankDes", {}},
-  };
-  for (const ReactionRow& row : rows) {
-    SCOPED_TRACE("event " + std::to_string(row.number));
+  for (std::size_t i = 0; i < kTextEvents.size(); ++i) {
+    const TextEvent& event = kTextEvents[i];
+    const int number = static_cast<int>(i + 1);
+    SCOPED_TRACE("event " + std::to_string(number));
     Scenario scenario;
-    scenario.add("GlobalCharacter").fire(1.5, row.number);
+    scenario.add("GlobalCharacter").fire(1.5, number);
     const Trace trace = run(scenario, 1.5);
     std::vector<std::string> expected;
-    if (row.fires != 0) expected.push_back(fired(row.fires));
-    if (row.sound != nullptr) expected.push_back(sound(row.sound, row.delay));
-    if (row.debrief != nullptr) expected.push_back(debrief(row.debrief));
-    expected.push_back(reaction(row.reaction));
-    for (const Records& records : row.records) {
+    if (event.fires != 0) expected.push_back(fired(event.fires));
+    if (event.sound != nullptr) expected.push_back(sound(event.sound, event.delay));
+    if (event.debrief != nullptr) expected.push_back(debrief(event.debrief));
+    expected.push_back(reaction(event.reaction));
+    for (const TextRecords& records : event.records) {
       for (const std::string& entity : records.entities) {
         expected.push_back(record(entity, records.triggerState, records.motionState));
       }
     }
-    EXPECT_EQ(callsDuring(trace, "> handleEvent 0 {-2,-2,0," + std::to_string(row.number) + ",4}"), expected);
+    EXPECT_EQ(callsDuring(trace, "> handleEvent 0 {-2,-2,0," + std::to_string(number) + ",4}"), expected);
   }
 }
 
@@ -174,14 +117,14 @@ TEST(Vantor66EventsInHost, HitObservationsCarryTheFlagOneAndTheFirstHitPlaysOnce
     expected.push_back(call("Sim_Actions_ObserveEventHit", {"0", arg(idOf(target)), "1", "{-2,-2,0,12,4}"}));
   }
   EXPECT_EQ(trace.texts("Sim_Actions_ObserveEventHit("), expected);
-  EXPECT_EQ(timeline(trace), (std::vector<std::string>{at(2.5, sound("Veleth1", 0)),
-                                                       at(2.5, reaction("Jolly is being fired on"))}));
+  EXPECT_EQ(timeline(trace),
+            (std::vector<std::string>{at(2.5, sound("Veleth1", 0)), at(2.5, reaction("Jolly is being fired on"))}));
 }
 
 struct CounterCase {
-  const char* counter;                // the counting reaction
+  const char* counter;  // the counting reaction
   int limit;
-  std::vector<std::string> destroyed;  // one a second, from 1.5 s on
+  std::vector<std::string> destroyed;              // one a second, from 1.5 s on
   std::vector<std::pair<int, const char*>> fires;  // the destruction that fires an event, and its reaction
 };
 
@@ -206,9 +149,11 @@ TEST(Vantor66EventsInHost, CountersFireTheirEventOnceAtTheirThresholdAndOnlyThen
     for (std::size_t i = 0; i < c.destroyed.size(); ++i) scenario.destroy(1.5 + static_cast<double>(i), c.destroyed[i]);
     const Trace trace = run(scenario, 30);
     std::vector<double> counted;
-    for (std::size_t k = 1; k <= std::min<std::size_t>(c.destroyed.size(), c.limit); ++k) counted.push_back(0.5 + static_cast<double>(k));
+    for (std::size_t k = 1; k <= std::min<std::size_t>(c.destroyed.size(), c.limit); ++k)
+      counted.push_back(0.5 + static_cast<double>(k));
     EXPECT_EQ(trace.timesOf(reaction(c.counter)), counted);
-    for (const auto& [k, name] : c.fires) EXPECT_EQ(trace.timesOf(reaction(name)), std::vector<double>{0.5 + k}) << name;
+    for (const auto& [k, name] : c.fires)
+      EXPECT_EQ(trace.timesOf(reaction(name)), std::vector<double>{0.5 + k}) << name;
   }
 }
 
@@ -218,10 +163,12 @@ TEST(Vantor66EventsInHost, TheTenthMidRedTankShowsTheNorthernColumnAndStartsIt) 
   for (int i = 1; i <= 10; ++i) scenario.destroy(1.5 + i, "MidRedTank" + std::to_string(i));
   const Trace trace = run(scenario, 12);
   // Steps first, so the fire record goes out before the counter's report.
-  std::vector<std::string> expected = {at(11.5, fired(2)), at(11.5, reaction("Counting Mid Red Choppers")),
+  std::vector<std::string> expected = {at(11.5, fired(2)),
+                                       at(11.5, reaction("Counting Mid Red Choppers")),
                                        at(11.5, sound("Veleth5", 3)),
                                        at(11.5, debrief("More Than Ten Red Tanks Destroyed")),
-                                       at(11.5, reaction("BlowSensMidRed")), at(11.5, record("SensorMidPass", 2, kEnded))};
+                                       at(11.5, reaction("BlowSensMidRed")),
+                                       at(11.5, record("SensorMidPass", 2, kEnded))};
   for (const std::string& tank : range("NorthRedTank", 1, 8)) expected.push_back(at(11.5, record(tank, 2, 2)));
   expected.push_back(at(11.5, record("PlaySound", 5, kEnded)));
   const std::string generalSixtyOne = call("Sim_Script_TplayMessage", {arg(soundIdOf("General_61"))});
@@ -233,16 +180,16 @@ TEST(Vantor66EventsInHost, TheTenthMidRedTankShowsTheNorthernColumnAndStartsIt) 
 }
 
 struct BridgeCase {
-  int crossed;            // northern tanks that came within 50 of Sensor_NW
-  int event;              // the passed-count event, 0 for none
+  int crossed;  // northern tanks that came within 50 of Sensor_NW
+  int event;    // the passed-count event, 0 for none
   const char* passed;
-  int firstAddressed;     // the first tank that its records address
+  int firstAddressed;  // the first tank that its records address
 };
 
 TEST(Vantor66EventsInHost, BridgeChainCountsCrossingsThenHoversTheTanksBehindInOrder) {
   const BridgeCase cases[] = {
-      {0, 15, "NoTankPassed", 1},     {1, 16, "OneTankPassed", 2},   {2, 26, "TwoTankPassed", 3},
-      {3, 25, "ThreeTanksPassed", 4}, {4, 11, "FourTanksPassed", 5}, {5, 10, "FiveTanksPassed", 6},
+      {0, 15, "NoTankPassed", 1},     {1, 16, "OneTankPassed", 2},    {2, 26, "TwoTankPassed", 3},
+      {3, 25, "ThreeTanksPassed", 4}, {4, 11, "FourTanksPassed", 5},  {5, 10, "FiveTanksPassed", 6},
       {6, 24, "SixTanksPassed", 7},   {7, 23, "SevenTanksPassed", 8}, {8, 0, nullptr, 0},
   };
   for (const BridgeCase& c : cases) {
@@ -255,8 +202,7 @@ TEST(Vantor66EventsInHost, BridgeChainCountsCrossingsThenHoversTheTanksBehindInO
 
     EXPECT_EQ(trace.timesOf(reaction("RedTanksCrossedTheBridge")).size(), static_cast<std::size_t>(c.crossed));
     // Only the crossing that makes mission variable 8 exactly 1 fires event 20.
-    EXPECT_EQ(trace.timesOf(reaction("PlayGeneral21")),
-              c.crossed > 0 ? std::vector<double>{3} : std::vector<double>{});
+    EXPECT_EQ(trace.timesOf(reaction("PlayGeneral21")), c.crossed > 0 ? std::vector<double>{3} : std::vector<double>{});
 
     std::vector<std::string> expected;
     if (c.event != 0) expected.push_back(at(20.5, fired(c.event)));
@@ -264,8 +210,10 @@ TEST(Vantor66EventsInHost, BridgeChainCountsCrossingsThenHoversTheTanksBehindInO
     expected.push_back(at(20.5, reaction("BridgeIsDetroyed")));
     if (c.event != 0) {
       expected.push_back(at(20.5, reaction(c.passed)));
-      for (int k = c.firstAddressed; k <= 8; ++k) expected.push_back(at(20.5, record("NorthRedTank" + std::to_string(k), kEnded, 1)));
-      for (int k = c.firstAddressed; k <= 8; ++k) expected.push_back(at(20.5, script("Mhover", "NorthRedTank" + std::to_string(k))));
+      for (int k = c.firstAddressed; k <= 8; ++k)
+        expected.push_back(at(20.5, record("NorthRedTank" + std::to_string(k), kEnded, 1)));
+      for (int k = c.firstAddressed; k <= 8; ++k)
+        expected.push_back(at(20.5, script("Mhover", "NorthRedTank" + std::to_string(k))));
     }
     // The second bridge finds the limit reached.
     EXPECT_EQ(timeline(trace, 20.5, {"Sim_Script_Mhover("}), expected);
@@ -307,7 +255,8 @@ TEST(Vantor66EventsInHost, BuickInboundDropsTheColumnsShieldsAndBlowsUpTheRedTan
   // the motion program of MidBlueTank4 ends before its path.
   EXPECT_EQ(trace.count("Sim_Script_TlaunchAtTarget("), 0u);
   EXPECT_EQ(trace.count("Sim_Script_MtrackPath("), 0u);
-  for (const std::string& tank : blue) EXPECT_EQ(trace.timesOf(script("TshieldOff", tank)), std::vector<double>{6}) << tank;
+  for (const std::string& tank : blue)
+    EXPECT_EQ(trace.timesOf(script("TshieldOff", tank)), std::vector<double>{6}) << tank;
   for (const auto& [tank, delay] : red) {
     EXPECT_EQ(trace.timesOf(script("Texplode", tank)), std::vector<double>{6 + delay}) << tank;
   }
@@ -426,7 +375,8 @@ TEST(Vantor66EventsInHost, ExampleScenarioRunsTheBridgeChainAndTheMidRedCounterT
   for (int k = 1; k <= 8; ++k) {
     const std::string tank = "NorthRedTank" + std::to_string(k);
     std::vector<double> paths;
-    for (const Line& line : trace.filter({"Sim_Script_MtrackPath(" + arg(idOf(tank)) + ", "})) paths.push_back(line.time);
+    for (const Line& line : trace.filter({"Sim_Script_MtrackPath(" + arg(idOf(tank)) + ", "}))
+      paths.push_back(line.time);
     const std::vector<double> expectedPaths[] = {{49.5}, {59}, {69}};
     EXPECT_EQ(paths, k <= 3 ? expectedPaths[k - 1] : std::vector<double>{}) << tank;
   }

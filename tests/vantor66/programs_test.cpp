@@ -72,12 +72,10 @@ struct ShieldAndLaunch {
 
 TEST(Vantor66Programs, ShieldAndLaunchLaunchesOnceAfterTwentySecondsAndARecordDropsTheShield) {
   const ShieldAndLaunch members[] = {
-      {"MidBlueTank10", "MidRedTank7", 0},  {"MidBlueTank11", "MidRedTank8", 1},
-      {"MidBlueTank12", "MidRedTank2", 0},  {"MidBlueTank13", "MidRedTank10", 0},
-      {"MidBlueTank14", "MidRedTank11", 0}, {"MidBlueTank15", "MidRedTank12", 0},
-      {"MidBlueTank17", "MidRedTank13", 0}, {"MidBlueTank18", "MidRedTank14", 0},
-      {"MidBlueTank19", "MidRedTank15", 0}, {"MidBlueTank2", "MidRedTank1", 0},
-      {"MidBlueTank4", "MidRedTank3", 0},   {"MidBlueTank7", "MidRedTank4", 0},
+      {"MidBlueTank10", "MidRedTank7", 0},  {"MidBlueTank11", "MidRedTank8", 1},  {"MidBlueTank12", "MidRedTank2", 0},
+      {"MidBlueTank13", "MidRedTank10", 0}, {"MidBlueTank14", "MidRedTank11", 0}, {"MidBlueTank15", "MidRedTank12", 0},
+      {"MidBlueTank17", "MidRedTank13", 0}, {"MidBlueTank18", "MidRedTank14", 0}, {"MidBlueTank19", "MidRedTank15", 0},
+      {"MidBlueTank2", "MidRedTank1", 0},   {"MidBlueTank4", "MidRedTank3", 0},   {"MidBlueTank7", "MidRedTank4", 0},
       {"MidBlueTank8", "MidRedTank5", 0},   {"MidBlueTank9", "MidRedTank6", 0},
   };
   Scenario scenario;
@@ -141,7 +139,8 @@ TEST(Vantor66Programs, LaunchLoopsRepeatForeverAndTurnToTargetTurnsOnce) {
       (c.find("Sim_Script_TlaunchAtTarget") != std::string::npos ? launches : motion).push_back(c);
     }
     std::vector<std::string> expected;
-    for (double t : m.launches) expected.push_back(at(t, "Sim_Script_TlaunchAtTarget", {id, arg(idOf(m.launchTarget)), "0"}));
+    for (double t : m.launches)
+      expected.push_back(at(t, "Sim_Script_TlaunchAtTarget", {id, arg(idOf(m.launchTarget)), "0"}));
     EXPECT_EQ(launches, expected);
     const double turnAt = m.interval * (1 + std::ceil(m.turnWait / m.interval));
     EXPECT_EQ(motion, (std::vector<std::string>{at(m.interval, "Sim_Script_Mhover", {id}),
@@ -194,7 +193,9 @@ TEST(Vantor66Programs, MessageCharactersPlayTheirSoundsByTheirCountdowns) {
   // State 5 during the second wait plays "General_61" at once and ends the sequence.
   scenario.setStates(100.5, "PlaySound", 2, kEnded).setStates(130.5, "PlaySound", 5, kEnded);
   const Trace trace = run(scenario, 200);
-  auto played = [&](const char* sound) { return trace.timesOf(call("Sim_Script_TplayMessage", {arg(soundIdOf(sound))})); };
+  auto played = [&](const char* sound) {
+    return trace.timesOf(call("Sim_Script_TplayMessage", {arg(soundIdOf(sound))}));
+  };
   EXPECT_EQ(trace.timesOf(call("Sim_Script_TvisibleOff", {arg(idOf("PlaySound"))})), std::vector<double>{1});
   EXPECT_EQ(played("General_40"), (std::vector<double>{17, 115}));
   EXPECT_EQ(played("General_41"), std::vector<double>{47});
@@ -215,8 +216,8 @@ TEST(Vantor66Programs, SensorsHideMarkersAndSmokersBlowUpOnEveryRecordForStateTw
   }
   for (const char* e : explosives) {
     const std::string id = arg(idOf(e));
-    EXPECT_EQ(scriptsOf(trace, e), (std::vector<std::string>{at(2.5, "Sim_Script_Texplode", {id}),
-                                                             at(4.5, "Sim_Script_Texplode", {id})}))
+    EXPECT_EQ(scriptsOf(trace, e),
+              (std::vector<std::string>{at(2.5, "Sim_Script_Texplode", {id}), at(4.5, "Sim_Script_Texplode", {id})}))
         << e;
   }
 }

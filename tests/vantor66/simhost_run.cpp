@@ -154,8 +154,8 @@ std::vector<double> Trace::timesOf(std::string_view text) const {
 }
 
 std::size_t Trace::count(std::string_view prefix) const {
-  return static_cast<std::size_t>(std::count_if(
-      lines.begin(), lines.end(), [&](const Line& line) { return line.text.rfind(prefix, 0) == 0; }));
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return line.text.rfind(prefix, 0) == 0; }));
 }
 
 std::vector<std::string> Trace::texts(std::string_view prefix) const {

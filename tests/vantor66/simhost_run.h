@@ -27,8 +27,7 @@ class Scenario {
   Scenario& addAll(const std::vector<std::string>& entities);
   // Sim_Behavior_IsEntityReached (subject id, distance, object id) answers 1
   // from `from` to `until`, and Sim_Behavior_IsEntityLeft 1 outside that span.
-  Scenario& near(std::string_view subject, double distance, std::string_view object, double from,
-                 double until = 1e9);
+  Scenario& near(std::string_view subject, double distance, std::string_view object, double from, double until = 1e9);
   Scenario& destroy(double at, std::string_view entity);
   Scenario& hit(double at, std::string_view entity);
   // A record delivered to the entity: its type and the fields given.
@@ -69,7 +68,7 @@ Trace runFile(const std::string& scenarioPath);
 // A host call as the trace spells it: call("Sim_Script_Texplode", {5}).
 std::string call(std::string_view function, const std::vector<std::string>& args);
 std::string arg(int value);
-std::string arg(double value);  // shortest form that reads back, as the trace writes it
+std::string arg(double value);           // shortest form that reads back, as the trace writes it
 std::string str(std::string_view text);  // a quoted string argument
 
 // "<time> <call>" of the reactions' host calls from `from` on: reaction

@@ -110,10 +110,8 @@ TEST(Vantor66Roster, EachGroupEmbedsWhatTheTextLists) {
   EXPECT_EQ(covered.size(), 130u);
   EXPECT_EQ(triggers, 48);
   EXPECT_EQ(motions, 28);
-  const std::map<std::string, int> expected = {{"TankBehavior", 23},
-                                               {"AG_BlueBehavior", 8},
-                                               {"ChopperBehavior", 8},
-                                               {"Sam3MilesBehavior", 7}};
+  const std::map<std::string, int> expected = {
+      {"TankBehavior", 23}, {"AG_BlueBehavior", 8}, {"ChopperBehavior", 8}, {"Sam3MilesBehavior", 7}};
   EXPECT_EQ(libraries, expected);
 }
 
