@@ -25,6 +25,8 @@ void LibraryBehavior::update() {
 }
 
 std::int32_t LibraryBehavior::runInline(Behavior* x, std::int32_t next) {
+  // Updated before the owner's first attach, a behaviour has no sub-behaviours yet.
+  if (x == nullptr) return next;
   x->adoptParent(this);
   x->update();
   x->adoptParent(nullptr);

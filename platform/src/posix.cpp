@@ -12,11 +12,15 @@ namespace {
 
 const char* const kSelf = "/proc/self/exe";
 
+// Compared by the file the link names, not by the link itself: under a
+// tool such as valgrind only the link's text is the program's.
 bool isMainProgram(const char* path) {
-  struct stat self{};
+  char self[4096];
+  mainProgramPath(self, sizeof self);
+  struct stat program{};
   struct stat other{};
-  return stat(kSelf, &self) == 0 && stat(path, &other) == 0 && self.st_dev == other.st_dev &&
-         self.st_ino == other.st_ino;
+  return stat(self, &program) == 0 && stat(path, &other) == 0 && program.st_dev == other.st_dev &&
+         program.st_ino == other.st_ino;
 }
 
 }  // namespace

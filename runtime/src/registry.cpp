@@ -48,9 +48,15 @@ CharacterInterface* CharacterRegistry::instantiate(std::string& name) {
   return made;
 }
 
-const GenericCharacter* CharacterRegistry::prototype(const std::string& name) const {
+GenericCharacter* CharacterRegistry::prototype(const std::string& name) const {
   auto found = prototypes_.find(name);
   return found == prototypes_.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> CharacterRegistry::prototypeNames() const {
+  std::vector<std::string> names;
+  for (const auto& [key, prototype] : prototypes_) names.push_back(key);
+  return names;
 }
 
 }  // namespace runtime

@@ -25,7 +25,6 @@ using runtime::kStateEnded;
 using Calls = std::vector<std::string>;
 
 const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
-const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
 const std::string kGun = "Sim_BActions_Gun(7, 80, 0, 0)";
 const std::string kStrafe = "Sim_Actions_Strafe(7)";
 const std::string kLevel = "Sim_BActions_LevelRelease(7)";
@@ -43,36 +42,68 @@ std::string during(int from, int until) {
   return R"("from": )" + std::to_string(from) + R"(, "until": )" + std::to_string(until);
 }
 std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
+Calls operator+(Calls a, const Calls& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 float tvFlag(CharacterRun& run) { return run.character().getCharacterVariable(library::kCharVarTvAttack); }
 
-// The top of a chain: on every update on which it has control it marks that
-// in the trace and hands over to B.
-template <class B>
-class HandingRoot final : public library::LibraryBehavior {
+// A link of a test chain: whenever it has control it marks that in the trace
+// with its name and hands over to Sub.
+template <class Sub>
+class Handing : public library::LibraryBehavior {
  public:
-  static constexpr const char* kClassName = "HandingRoot";
-  explicit HandingRoot(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
-  void reset() override { findOrCreate<B>(sub); }
+  void reset() override { findOrCreate<Sub>(sub); }
 
  protected:
+  Handing(GenericCharacter* owner, const char* className) : LibraryBehavior(owner, className) {}
   std::int32_t step(std::int32_t n) override {
     if (n != 1) return kStateEnded;
-    hostApi.Sim_Actions_LogMessage("root");
-    return handOver(sub);
+    hostApi.Sim_Actions_LogMessage(this->name.c_str());
+    return this->handOver(sub);
   }
 
  private:
   Behavior* sub = nullptr;
 };
 
-// B under a HandingRoot, after the root's first tick: B runs from the next.
+template <class B>
+class Middle final : public Handing<B> {
+ public:
+  static constexpr const char* kClassName = "middle";
+  explicit Middle(GenericCharacter* owner) : Handing<B>(owner, kClassName) {}
+};
+
+template <class B>
+class Root final : public Handing<Middle<B>> {
+ public:
+  static constexpr const char* kClassName = "root";
+  explicit Root(GenericCharacter* owner) : Handing<Middle<B>>(owner, kClassName) {}
+};
+
+const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
+const std::string kMiddle = R"(Sim_Actions_LogMessage("middle"))";
+// The tick of B's first pass under a chain root, middle, B.
+constexpr int kFirst = 3;
+
+// B at the end of the chain root, middle, B, as the two ticks before kFirst
+// leave it; giving control back to the parent and to the root then differ.
 template <class B>
 struct UnderRoot {
   explicit UnderRoot(const std::vector<std::string>& answers)
-      : run(&runtime::makeBehavior<HandingRoot<B>>, answers, R"({"Wing12": 12})") {
+      : run(&runtime::makeBehavior<Root<B>>, answers, R"({"Wing12": 12})") {
+    run.tick();
     run.tick();
   }
   Behavior& sub() { return run.get<B>(); }
+  // The class name of the behaviour at the end of the chain: the one whose
+  // list runs on the next tick.
+  std::string inControl() {
+    Behavior* end = &run.top();
+    while (end->getDelegate() != nullptr) end = end->getDelegate();
+    return end->getName();
+  }
   CharacterRun run;
 };
 
@@ -149,26 +180,27 @@ TEST(WingAttack, LaunchesDefendsAndGivesControlBack) {
     const char* name;
     std::vector<std::string> answers;
     Calls after;  // the commands after the gun
-    bool backAtRoot;
+    const char* inControl;  // after the pass
   };
   const Case cases[] = {
       {"in the zone at 20000",
        {answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1), answer("Sim_BConditions_TargetRange", 20000)},
        {kLaunch},
-       false},
+       "Sub_WingAGAttackBehavior"},
       {"in the zone at 20000.5",
        {answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1), answer("Sim_BConditions_TargetRange", 20000.5)},
        {},
-       false},
-      {"air-to-air missile launched", {answer("Sim_Conditions_IsAAMissileLaunched", 1)}, {kFlares, kChaff}, false},
+       "Sub_WingAGAttackBehavior"},
+      {"air-to-air missile launched", {answer("Sim_Conditions_IsAAMissileLaunched", 1)}, {kFlares, kChaff},
+       "Sub_WingAGAttackBehavior"},
       {"SAM within 12000: chaff and end, even on a kill",
        {answer("Sim_Conditions_GetDistanceToClosingMissile", 12000), answer("Sim_Conditions_IsSAMLaunched", 1),
         answer(destroyed, 1)},
        {kChaff},
-       false},
-      {"fighter within 2000: back to the root", {answer(threat, 2000), answer(destroyed, 1)}, {kFlares}, true},
+       "Sub_WingAGAttackBehavior"},
+      {"fighter within 2000: back to the root", {answer(threat, 2000), answer(destroyed, 1)}, {kFlares}, "root"},
       {"kill: back to the parent, then the phrase", {answer(destroyed, 1)}, {said("WINGMAN_TARGET_DESTROYED")},
-       true},
+       "middle"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,7 +209,7 @@ TEST(WingAttack, LaunchesDefendsAndGivesControlBack) {
     expected.insert(expected.end(), c.after.begin(), c.after.end());
     expected.push_back(kEnd);
     EXPECT_EQ(commands(attack.run.tick()), expected);
-    EXPECT_EQ(attack.run.top().getDelegate() == nullptr, c.backAtRoot);
+    EXPECT_EQ(attack.inControl(), c.inControl);
   }
 }
 
@@ -212,11 +244,12 @@ TEST(TvRun, DivesOrFliesLevelByAltitudeAndRange) {
 const Calls kTvLaunch = {kLevel, "Sim_Actions_ChangeToTV(7, 1, 0, 60)", kLaunch, kNavigate, kEnd};
 
 TEST(TvRun, LaunchesOnceThenOnlyNavigatesWhileTheTargetLives) {
+  // Low and within both the diving and the level band, in the zone throughout.
   CharacterRun run(&runtime::makeBehavior<library::Sub_TVBehavior>,
-                   {answer("Sim_BConditions_EntityAltitude", 3000), answer("Sim_BConditions_TargetRange", 15000),
+                   {answer("Sim_BConditions_EntityAltitude", 3000), answer("Sim_BConditions_TargetRange", 25000),
                     answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1),
                     answer("Sim_Conditions_GetNumberOfTVMissiles", 1)});
-  EXPECT_EQ(commands(run.tick()), kTvLaunch);
+  EXPECT_EQ(commands(run.tick()), Calls{kDive} + kTvLaunch);
   EXPECT_EQ(tvFlag(run), 1.0f);
   for (int time = 2; time <= 3; ++time) {
     SCOPED_TRACE(time);
@@ -227,7 +260,7 @@ TEST(TvRun, LaunchesOnceThenOnlyNavigatesWhileTheTargetLives) {
 TEST(TvRun, ClearsTheFlagAndGivesControlBackOnAKillOrWhenDrawnAwayWithoutMissiles) {
   struct Case {
     const char* name;
-    std::vector<std::pair<const char*, double>> answers;  // from 3 on
+    std::vector<std::pair<const char*, double>> answers;  // after the launch
     Calls commands;
     bool backAtRoot;
   };
@@ -242,18 +275,21 @@ TEST(TvRun, ClearsTheFlagAndGivesControlBackOnAKillOrWhenDrawnAwayWithoutMissile
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Launched at 2, the only time the target is in the zone.
-    std::vector<std::string> answers = {answer("Sim_BConditions_EntityAltitude", 3000),
-                                        answer("Sim_BConditions_TargetRange", 15000, 0, during(0, 2)),
-                                        answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1, 0, during(2, 2))};
-    for (const auto& [call, value] : c.answers) answers.push_back(answer(call, value, 0, R"("from": 3)"));
+    // Launched on the first pass, the only one with the target in the zone.
+    std::vector<std::string> answers = {
+        answer("Sim_BConditions_EntityAltitude", 3000),
+        answer("Sim_BConditions_TargetRange", 15000, 0, during(0, kFirst)),
+        answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1, 0, during(kFirst, kFirst))};
+    for (const auto& [call, value] : c.answers) {
+      answers.push_back(answer(call, value, 0, R"("from": )" + std::to_string(kFirst + 1)));
+    }
     UnderRoot<library::Sub_TVBehavior> tv(answers);
     ASSERT_EQ(commands(tv.run.tick()), kTvLaunch);
     Calls expected = c.commands;
     expected.push_back(kEnd);
     EXPECT_EQ(commands(tv.run.tick()), expected);
     EXPECT_EQ(tvFlag(tv.run), c.backAtRoot ? 0.0f : 1.0f);
-    EXPECT_EQ(tv.run.top().getDelegate() == nullptr, c.backAtRoot);
+    EXPECT_EQ(tv.inControl(), c.backAtRoot ? "root" : "Sub_TVBehavior");
   }
 }
 
@@ -274,11 +310,6 @@ CharacterRun designationAlone(const std::vector<std::string>& answers) {
 
 const Calls kDesignationOn = {"Sim_Actions_PlaySound(7, 12, 0, 1)", "Sim_Actions_SetTargetDesignation(7, 1)",
                               said("WINGMAN_DESIGNATING_NOW")};
-
-Calls operator+(Calls a, const Calls& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST(Designation, ApproachesHoldsAndDesignatesByRange) {
   struct Case {
@@ -303,7 +334,7 @@ TEST(Designation, ApproachesHoldsAndDesignatesByRange) {
 
 TEST(Designation, DesignatesOnceAndReportsTheKill) {
   UnderRoot<library::Sub_Lase_TargetBehavior> lase(designating(
-      {answer("Sim_BConditions_TargetRange", 10000), answer("Sim_BConditions_TargetDestroyed", 1, 0, during(4, 4))}));
+      {answer("Sim_BConditions_TargetRange", 10000), answer("Sim_BConditions_TargetDestroyed", 1, 0, during(kFirst + 2, kFirst + 2))}));
   EXPECT_EQ(commands(lase.run.tick()), Calls{kHold} + kDesignationOn + Calls{kEnd});
   EXPECT_EQ(commands(lase.run.tick()), (Calls{kHold, kEnd}));
   EXPECT_EQ(commands(lase.run.tick()),

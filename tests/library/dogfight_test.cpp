@@ -25,7 +25,6 @@ using runtime::kStateEnded;
 using Calls = std::vector<std::string>;
 
 const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
-const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
 const std::string kChase = "Sim_BActions_DogChase(7)";
 const std::string kGoHome = "Sim_BActions_GoHome(7)";
 const std::string kChaff = "Sim_BActions_DropChaff(7)";
@@ -36,34 +35,61 @@ std::string during(int from, int until) {
 }
 std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
 
-// The top of a chain: on every update on which it has control it marks that
-// in the trace and hands over to B.
-template <class B>
-class HandingRoot final : public library::LibraryBehavior {
+// A link of a test chain: whenever it has control it marks that in the trace
+// with its name and hands over to Sub.
+template <class Sub>
+class Handing : public library::LibraryBehavior {
  public:
-  static constexpr const char* kClassName = "HandingRoot";
-  explicit HandingRoot(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
-  void reset() override { findOrCreate<B>(sub); }
+  void reset() override { findOrCreate<Sub>(sub); }
 
  protected:
+  Handing(GenericCharacter* owner, const char* className) : LibraryBehavior(owner, className) {}
   std::int32_t step(std::int32_t n) override {
     if (n != 1) return kStateEnded;
-    hostApi.Sim_Actions_LogMessage("root");
-    return handOver(sub);
+    hostApi.Sim_Actions_LogMessage(this->name.c_str());
+    return this->handOver(sub);
   }
 
  private:
   Behavior* sub = nullptr;
 };
 
-// B under a HandingRoot, after the root's first tick: B runs from the next.
+template <class B>
+class Middle final : public Handing<B> {
+ public:
+  static constexpr const char* kClassName = "middle";
+  explicit Middle(GenericCharacter* owner) : Handing<B>(owner, kClassName) {}
+};
+
+template <class B>
+class Root final : public Handing<Middle<B>> {
+ public:
+  static constexpr const char* kClassName = "root";
+  explicit Root(GenericCharacter* owner) : Handing<Middle<B>>(owner, kClassName) {}
+};
+
+const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
+const std::string kMiddle = R"(Sim_Actions_LogMessage("middle"))";
+// The tick of B's first pass under a chain root, middle, B.
+constexpr int kFirst = 3;
+
+// B at the end of the chain root, middle, B, as the two ticks before kFirst
+// leave it; giving control back to the parent and to the root then differ.
 template <class B>
 struct UnderRoot {
   explicit UnderRoot(const std::vector<std::string>& answers)
-      : run(&runtime::makeBehavior<HandingRoot<B>>, answers, R"({"Wing12": 12})") {
+      : run(&runtime::makeBehavior<Root<B>>, answers, R"({"Wing12": 12})") {
+    run.tick();
     run.tick();
   }
   Behavior& sub() { return run.get<B>(); }
+  // The class name of the behaviour at the end of the chain: the one whose
+  // list runs on the next tick.
+  std::string inControl() {
+    Behavior* end = &run.top();
+    while (end->getDelegate() != nullptr) end = end->getDelegate();
+    return end->getName();
+  }
   CharacterRun run;
 };
 
@@ -188,7 +214,8 @@ TEST(Dogfight, ClearsItsTailInsteadOfChasingWhenTheTargetSitsCloseBehind) {
 TEST(Dogfight, GivesControlBackToItsParentWhenTooLow) {
   UnderRoot<library::Sub_DogfightBehavior> low(fighting({answer("Sim_Conditions_GetAGL", 30)}));
   EXPECT_EQ(low.run.tick(), (Calls{"Sim_Conditions_GetAGL(7) = 30", kEnd}));  // nothing else is asked
-  EXPECT_EQ(commands(low.run.tick()), (Calls{kRoot, kEnd}));
+  EXPECT_EQ(low.inControl(), "middle");
+  EXPECT_EQ(commands(low.run.tick()), (Calls{kMiddle, kEnd}));
 
   UnderRoot<library::Sub_DogfightBehavior> high(fighting({answer("Sim_Conditions_GetAGL", 31)}));
   EXPECT_EQ(commands(high.run.tick()), (Calls{kChase, kEnd}));
@@ -197,8 +224,9 @@ TEST(Dogfight, GivesControlBackToItsParentWhenTooLow) {
 
 TEST(Dogfight, GivesControlBackToTheRootOnAKill) {
   UnderRoot<library::Sub_DogfightBehavior> fight(
-      fighting({answer("Sim_BConditions_TargetDestroyed", 1, 0, during(2, 2))}));
+      fighting({answer("Sim_BConditions_TargetDestroyed", 1, 0, during(kFirst, kFirst))}));
   EXPECT_EQ(commands(fight.run.tick()), (Calls{kEnd}));
+  EXPECT_EQ(fight.inControl(), "root");
   EXPECT_EQ(commands(fight.run.tick()), (Calls{kRoot, kEnd}));
 }
 
@@ -212,12 +240,13 @@ TEST(Dogfight, HandsThePlayersAircraftToTheCoPilot) {
 // ---------------------------------------------------------------- SAM break
 
 TEST(BrakeSam, BreaksOnEveryPassWhileASamIsLaunchedThenGivesControlBack) {
-  UnderRoot<library::Sub_Brake_SAMBehavior> sam({answer("Sim_Conditions_IsSAMLaunched", 1, 0, during(2, 3))});
+  UnderRoot<library::Sub_Brake_SAMBehavior> sam(
+      {answer("Sim_Conditions_IsSAMLaunched", 1, 0, during(kFirst, kFirst + 1))});
   const Calls breaking = {"Sim_BActions__90Deg(7)", kChaff, kFlares, kEnd};
   EXPECT_EQ(commands(sam.run.tick()), breaking);
   EXPECT_EQ(commands(sam.run.tick()), breaking);
-  EXPECT_EQ(commands(sam.run.tick()), (Calls{kEnd}));  // no break; back to the parent, the root here
-  EXPECT_EQ(commands(sam.run.tick()), (Calls{kRoot, kEnd}));
+  EXPECT_EQ(commands(sam.run.tick()), (Calls{kEnd}));  // no break; back to the parent
+  EXPECT_EQ(commands(sam.run.tick()), (Calls{kMiddle, kEnd}));
 }
 
 // ---------------------------------------------------------------- bug-out
@@ -229,23 +258,22 @@ TEST(BugOut, GoesHomeReactingToMissilesAndCloseFighters) {
     const char* name;
     std::vector<std::string> answers;
     Calls commands;
-    const char* delegate;  // of the bug-out, after the pass
-    bool backAtRoot;
+    const char* inControl;  // after the pass
   };
   const Case cases[] = {
-      {"nothing near", {}, {kGoHome, kEnd}, "none", false},
+      {"nothing near", {}, {kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
       // Control goes back to the root, and going home is still commanded in that pass.
-      {"fighter at 2000, gear up", {answer(threat, 2000)}, {kFlares, kGoHome, kEnd}, "none", true},
+      {"fighter at 2000, gear up", {answer(threat, 2000)}, {kFlares, kGoHome, kEnd}, "root"},
       {"fighter at 2000, gear down", {answer(threat, 2000), answer("Sim_Conditions_IsGearDown", 1)}, {kGoHome, kEnd},
-       "none", false},
-      {"fighter at 2001", {answer(threat, 2001)}, {kGoHome, kEnd}, "none", false},
-      {"fighter at 2000 with an error", {answer(threat, 2000, 1)}, {kGoHome, kEnd}, "none", false},
+       "Sub_Bug_OutBehavior"},
+      {"fighter at 2001", {answer(threat, 2001)}, {kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
+      {"fighter at 2000 with an error", {answer(threat, 2000, 1)}, {kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
       {"SAM at 12000: the break takes over", {answer(missile, 12000), answer("Sim_Conditions_IsSAMLaunched", 1)},
-       {kEnd}, "Sub_Brake_SAMBehavior", false},
-      {"SAM at 12001", {answer(missile, 12001), answer("Sim_Conditions_IsSAMLaunched", 1)}, {kGoHome, kEnd}, "none",
-       false},
+       {kEnd}, "Sub_Brake_SAMBehavior"},
+      {"SAM at 12001", {answer(missile, 12001), answer("Sim_Conditions_IsSAMLaunched", 1)}, {kGoHome, kEnd},
+       "Sub_Bug_OutBehavior"},
       {"air-to-air missile at 12000", {answer(missile, 12000), answer("Sim_Conditions_IsAAMissileLaunched", 1)},
-       {kChaff, kFlares, kGoHome, kEnd}, "none", false},
+       {kChaff, kFlares, kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,8 +281,7 @@ TEST(BugOut, GoesHomeReactingToMissilesAndCloseFighters) {
     answers.insert(answers.end(), c.answers.begin(), c.answers.end());
     UnderRoot<library::Sub_Bug_OutBehavior> bugOut(answers);
     EXPECT_EQ(commands(bugOut.run.tick()), c.commands);
-    EXPECT_EQ(nameOf(bugOut.sub().getDelegate()), c.delegate);
-    EXPECT_EQ(bugOut.run.top().getDelegate() == nullptr, c.backAtRoot);
+    EXPECT_EQ(bugOut.inControl(), c.inControl);
   }
 }
 
@@ -268,7 +295,7 @@ TEST(DogfightDesignationDogfight, EndsWithControlBackAtTheDogfight) {
   UnderRoot<library::Sub_DogfightBehavior> fight(
       {answer("Sim_Conditions_GetAGL", 100), answer("Sim_Conditions_IsLeaderControlledByPlayer", 1),
        answer("Sim_Conditions_GetMyFormationPosition", 2),
-       answer("Sim_BConditions_LastWingmanCommand", 15, 0, during(2, 2)),
+       answer("Sim_BConditions_LastWingmanCommand", 15, 0, during(kFirst, kFirst)),
        answer("Sim_BConditions_TargetRange", 15000), answer("Sim_Conditions_GetDistanceToClosestAirThreat", 9000),
        answer("Sim_Conditions_GetDistanceToClosingMissile", 50000)});
   EXPECT_EQ(commands(fight.run.tick()),
@@ -279,14 +306,14 @@ TEST(DogfightDesignationDogfight, EndsWithControlBackAtTheDogfight) {
                    "Sim_Actions_SetTargetDesignation(7, 1)", R"(Sim_Actions_PlayFrase(7, "WINGMAN_DESIGNATING_NOW", 0))",
                    "Sim_Actions_LockOnAirThreat(7)", "Sim_Actions_SetTargetDesignation(7, 0)",
                    R"(Sim_Actions_PlayFrase(7, "TALLY_FROM_OTHER_PLANE_IN_PHRASE", 0))", kEnd}));
-  for (int time = 4; time <= 6; ++time) {
+  for (int time = kFirst + 2; time <= kFirst + 4; ++time) {
     SCOPED_TRACE(time);
     EXPECT_EQ(commands(fight.run.tick()), (Calls{kChase, kEnd}));
   }
   Behavior& dogfight = fight.sub();
   Behavior& designation = fight.run.get<library::Sub_Lase_TargetBehavior>();
-  EXPECT_EQ(fight.run.top().getDelegate(), &dogfight);
-  EXPECT_EQ(dogfight.getDelegate(), nullptr);
+  EXPECT_EQ(fight.inControl(), "Sub_DogfightBehavior");
+  EXPECT_EQ(dogfight.getParent()->getName(), "middle");
   EXPECT_EQ(designation.getParent(), nullptr);
   EXPECT_EQ(designation.getDelegate(), nullptr);
   // The designation broke off; it did not end.

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,129 +11,86 @@
 #include "library/Sub_DogfightBehavior.h"
 #include "library/Sub_Hold_positionBehavior.h"
 #include "library/Sub_TakeofBehavior.h"
+#include "library/library_behavior.h"
+#include "library_fixture.h"
 #include "runtime/character_event.h"
-#include "runtime/mission_character.h"
-#include "simhost/host.h"
-#include "simhost/testing.h"
 
 namespace {
 
-using library::LibraryBehavior;
+using librarytest::answer;
+using librarytest::CharacterRun;
+using librarytest::commands;
 using runtime::Behavior;
 using runtime::GenericCharacter;
 using runtime::hostApi;
 using runtime::kStateEnded;
+using Calls = std::vector<std::string>;
 
-constexpr std::int32_t kId = 7;
-constexpr const char* kEndCycle = "Sim_Behavior_SetEndCycle(7)";
-
-// One scripted answer, valid from `from` to `until` (inclusive), so that a
-// test can change it from one tick to the next; `error` is what the host
-// reports for it when asked right after.
-struct Answer {
-  std::string call;
-  std::string value;  // as JSON: a number or true/false
-  double from = 0.0;
-  double until = 1e9;
-  int error = 0;
-  std::string args = {};  // as JSON, the arguments after the entity id that it answers; empty: any
-};
-
-std::string number(double value) {
-  char buffer[64];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-std::string scenario(const std::vector<Answer>& answers) {
-  std::string json = R"({"answers": [)";
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const Answer& a = answers[i];
-    json += i == 0 ? "" : ", ";
-    json += R"({"call": ")" + a.call + R"(", "value": )" + a.value + R"(, "from": )" + number(a.from) +
-            R"(, "until": )" + number(a.until) + R"(, "error": )" + std::to_string(a.error);
-    json += a.args.empty() ? "}" : R"(, "args": [null, )" + a.args + "]}";
-  }
-  return json + "]}";
-}
-
-// One aircraft whose top-level behaviour is Top, ticking once a second
-// through the stand-in host.
-template <class Top>
-class Flight {
- public:
-  explicit Flight(const std::vector<Answer>& answers) : host_(scenario(answers), trace_) {
-    host_.add(kId, &character_);
-  }
-
-  void runUntil(double time) { host_.runUntil(time); }
-  // A record for the character, at once, as the host delivers it.
-  void deliver(runtime::CharacterEvent record) { host_.deliver(kId, &record); }
-  // The host calls of the tick at `time`, without their time, the host's own
-  // lines and the tick's rescheduling.
-  std::vector<std::string> calls(double time) const {
-    char buffer[32];
-    std::string prefix(buffer, std::to_chars(buffer, buffer + sizeof buffer, time, std::chars_format::fixed, 3).ptr);
-    prefix += ' ';
-    std::vector<std::string> result;
-    for (const std::string& line : simhost::testing::lines(trace_.str())) {
-      if (!line.starts_with(prefix)) continue;
-      const std::string call = line.substr(prefix.size());
-      if (call.starts_with(">") || call.starts_with("Sim_Behavior_Schedule(")) continue;
-      result.push_back(call);
-    }
-    return result;
-  }
-  // The commands among them: the calls that return nothing.
-  std::vector<std::string> commands(double time) const {
-    std::vector<std::string> result;
-    for (const std::string& call : calls(time)) {
-      if (call.find(" = ") == std::string::npos) result.push_back(call);
-    }
-    return result;
-  }
-
-  Top& top() { return *static_cast<Top*>(character_.library()); }
-  template <class B>
-  Behavior* find() const {
-    return character_.findBehavior(B::kClassName);
-  }
-  float variable(int index) const { return character_.getCharacterVariable(index); }
-
- private:
-  const runtime::CharacterSpec spec_{"TestCharacter", &runtime::makeBehavior<Top>};
-  std::ostringstream trace_;
-  simhost::Host host_;
-  runtime::MissionCharacter character_{spec_};
-};
+const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
+const std::string kGoHome = "Sim_BActions_GoHome(7)";
 
 std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
+bool contains(const Calls& calls, const std::string& call) {
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
 
-// The top of a chain: on every update on which it has control it marks that
-// in the trace and hands over to B.
-template <class B>
-class HandingRoot final : public LibraryBehavior {
+// A link of a test chain: whenever it has control it marks that in the trace
+// with its name and hands over to Sub.
+template <class Sub>
+class Handing : public library::LibraryBehavior {
  public:
-  static constexpr const char* kClassName = "HandingRoot";
-  explicit HandingRoot(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
-  void reset() override { findOrCreate<B>(sub); }
+  void reset() override { findOrCreate<Sub>(sub); }
 
  protected:
+  Handing(GenericCharacter* owner, const char* className) : LibraryBehavior(owner, className) {}
   std::int32_t step(std::int32_t n) override {
     if (n != 1) return kStateEnded;
-    hostApi.Sim_Actions_LogMessage("root");
-    return handOver(sub);
+    hostApi.Sim_Actions_LogMessage(this->name.c_str());
+    return this->handOver(sub);
   }
 
  private:
   Behavior* sub = nullptr;
 };
 
-const char* const kRoot = R"(Sim_Actions_LogMessage("root"))";
-using Calls = std::vector<std::string>;
+template <class B>
+class Middle final : public Handing<B> {
+ public:
+  static constexpr const char* kClassName = "middle";
+  explicit Middle(GenericCharacter* owner) : Handing<B>(owner, kClassName) {}
+};
 
-bool contains(const Calls& calls, const std::string& call) {
-  return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
+template <class B>
+class Root final : public Handing<Middle<B>> {
+ public:
+  static constexpr const char* kClassName = "root";
+  explicit Root(GenericCharacter* owner) : Handing<Middle<B>>(owner, kClassName) {}
+};
+
+const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
+const std::string kMiddle = R"(Sim_Actions_LogMessage("middle"))";
+// The tick of B's first pass under a chain root, middle, B.
+constexpr int kFirst = 3;
+
+// B at the end of the chain root, middle, B, as the two ticks before kFirst
+// leave it; giving control back to the parent and to the root then differ.
+template <class B>
+struct UnderRoot {
+  explicit UnderRoot(const std::vector<std::string>& answers)
+      : run(&runtime::makeBehavior<Root<B>>, answers, R"({"Wing12": 12})") {
+    run.tick();
+    run.tick();
+  }
+  Behavior& sub() { return run.get<B>(); }
+  // The class name of the behaviour at the end of the chain: the one whose
+  // list runs on the next tick.
+  std::string inControl() {
+    Behavior* end = &run.top();
+    while (end->getDelegate() != nullptr) end = end->getDelegate();
+    return end->getName();
+  }
+  CharacterRun run;
+};
 
 // ---------------------------------------------------------------- take-off
 
@@ -149,72 +104,67 @@ TEST(Takeoff, TakesOffBelow80AtStage2AndGivesControlBackAt80) {
   const Case cases[] = {
       {79, 2,
        {"Sim_Conditions_GetAGL(7) = 79", "Sim_BConditions_FlightStageCondition(7) = 2", "Sim_BActions_Takeoff(7)",
-        kEndCycle},
+        kEnd},
        false},
-      {79, 3, {"Sim_Conditions_GetAGL(7) = 79", "Sim_BConditions_FlightStageCondition(7) = 3", kEndCycle}, false},
-      {80, 2, {"Sim_Conditions_GetAGL(7) = 80", kEndCycle}, true},
+      {79, 3, {"Sim_Conditions_GetAGL(7) = 79", "Sim_BConditions_FlightStageCondition(7) = 3", kEnd}, false},
+      {80, 2, {"Sim_Conditions_GetAGL(7) = 80", kEnd}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.agl) + " at stage " + std::to_string(c.stage));
-    Flight<HandingRoot<library::Sub_TakeofBehavior>> flight(
-        {{"Sim_Conditions_GetAGL", std::to_string(c.agl)},
-         {"Sim_BConditions_FlightStageCondition", std::to_string(c.stage)}});
-    flight.runUntil(2);
-    EXPECT_EQ(flight.calls(2), c.calls);
-    EXPECT_EQ(flight.top().getDelegate() == nullptr, c.backAtRoot);
+    UnderRoot<library::Sub_TakeofBehavior> takeoff(
+        {answer("Sim_Conditions_GetAGL", c.agl), answer("Sim_BConditions_FlightStageCondition", c.stage)});
+    EXPECT_EQ(takeoff.run.tick(), c.calls);
+    EXPECT_EQ(takeoff.inControl(), c.backAtRoot ? "root" : "Sub_TakeofBehavior");
   }
 }
 
 // The flight manager takes the command; its hand-over lands on the take-off,
 // which ends its pass there.
 TEST(Takeoff, APendingCommandGoesToTheFlightManagerFirst) {
-  Flight<HandingRoot<library::Sub_TakeofBehavior>> flight(std::vector<Answer>{{"Sim_BConditions_FlightStageCondition", "2"}});
-  flight.runUntil(2.5);
-  runtime::CharacterEvent command;
-  command.type = runtime::kEventCommand;
-  command.command = 10;  // go home
-  flight.deliver(command);
-  flight.runUntil(3);
-  Behavior* takeoff = flight.find<library::Sub_TakeofBehavior>();
-  EXPECT_EQ(flight.commands(2.5), (Calls{kEndCycle}));
-  EXPECT_EQ(nameOf(takeoff->getDelegate()), "SubGoHomeBehavior");
-  EXPECT_EQ(flight.commands(3), (Calls{"Sim_BActions_GoHome(7)", kEndCycle}));
+  UnderRoot<library::Sub_TakeofBehavior> takeoff({answer("Sim_BConditions_FlightStageCondition", 2)});
+  takeoff.run.host().runUntil(kFirst - 0.5);
+  takeoff.run.take();
+  runtime::CharacterEvent goHome;
+  goHome.type = runtime::kEventCommand;
+  goHome.command = 10;
+  takeoff.run.host().deliver(librarytest::kId, &goHome);
+  EXPECT_EQ(commands(takeoff.run.take()), (Calls{"> handleEvent 7 {-2,-2,10,-1,3}", kEnd}));
+  EXPECT_FALSE(takeoff.run.character().hasPendingCommand());
+  EXPECT_EQ(nameOf(takeoff.sub().getDelegate()), "SubGoHomeBehavior");
+  EXPECT_EQ(commands(takeoff.run.tick()), (Calls{kGoHome, kEnd}));
 }
 
 // ---------------------------------------------------------------- holding
 
-struct HoldCase {
-  const char* name;
-  std::vector<Answer> answers;
-  bool holds;
-};
-
 TEST(HoldPosition, OrbitsUntilAFighterOrTheLivePrimaryTargetComesClose) {
-  const HoldCase cases[] = {
-      {"nothing near", {}, true},
-      {"fighter at 15000", {{"Sim_Conditions_GetDistanceToClosestAirThreat", "15000"}}, false},
-      {"fighter at 15001", {{"Sim_Conditions_GetDistanceToClosestAirThreat", "15001"}}, true},
-      {"fighter at 15000 with an error", {{"Sim_Conditions_GetDistanceToClosestAirThreat", "15000", 0, 1e9, 1}},
-       true},
-      {"primary target at 20000", {{"Sim_BConditions_DistanceToPrimaryTarget", "20000"}}, false},
-      {"primary target at 20000, destroyed",
-       {{"Sim_BConditions_DistanceToPrimaryTarget", "20000"}, {"Sim_BConditions_PrimaryTargetDestroyed", "1"}},
-       true},
-      {"primary target at 20000.5", {{"Sim_BConditions_DistanceToPrimaryTarget", "20000.5"}}, true},
+  const std::string threat = "Sim_Conditions_GetDistanceToClosestAirThreat";
+  const std::string primary = "Sim_BConditions_DistanceToPrimaryTarget";
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+    bool holds;
   };
-  for (const HoldCase& c : cases) {
+  const Case cases[] = {
+      {"nothing near", {}, true},
+      {"fighter at 15000", {answer(threat, 15000)}, false},
+      {"fighter at 15001", {answer(threat, 15001)}, true},
+      {"fighter at 15000 with an error", {answer(threat, 15000, 1)}, true},
+      {"primary target at 20000", {answer(primary, 20000)}, false},
+      {"primary target at 20000, destroyed",
+       {answer(primary, 20000), answer("Sim_BConditions_PrimaryTargetDestroyed", 1)}, true},
+      {"primary target at 20000.5", {answer(primary, 20000.5)}, true},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<Answer> answers = {{"Sim_Conditions_GetDistanceToClosestAirThreat", "50000"},
-                                   {"Sim_BConditions_DistanceToPrimaryTarget", "50000"}};
+    std::vector<std::string> answers = {answer(threat, 50000), answer(primary, 50000)};
     answers.insert(answers.end(), c.answers.begin(), c.answers.end());
-    Flight<HandingRoot<library::Sub_Hold_positionBehavior>> flight(answers);
-    flight.runUntil(2);
-    const Calls calls = flight.calls(2);
+    UnderRoot<library::Sub_Hold_positionBehavior> hold(answers);
+    const Calls calls = hold.run.tick();
     // The flight manager runs inline first, on every pass.
-    EXPECT_TRUE(contains(calls, "Sim_Conditions_IsControlledByPlayer(7) = 0"));
+    EXPECT_TRUE(contains(calls, R"(Sim_Actions_PlayFrase(7, "@", 0))"));
     EXPECT_EQ(contains(calls, "Sim_BActions_HoldPosition(7)"), c.holds);
-    EXPECT_EQ(calls.back(), kEndCycle);
-    EXPECT_EQ(flight.top().getDelegate() == nullptr, !c.holds);
+    EXPECT_EQ(calls.back(), kEnd);
+    EXPECT_EQ(hold.inControl(), c.holds ? "Sub_Hold_positionBehavior" : "root");
   }
 }
 
@@ -223,16 +173,14 @@ TEST(HoldPosition, OrbitsUntilAFighterOrTheLivePrimaryTargetComesClose) {
 TEST(GoHome, EndsOnTheWingmanCommandsThatCallItBackAndStillGoesHomeInThatPass) {
   for (const int command : {0, 1, 2, 3, 4, 5, 6, 7, 14}) {
     SCOPED_TRACE(command);
-    Flight<HandingRoot<library::SubGoHomeBehavior>> flight(
-        {{"Sim_BConditions_LastWingmanCommand", std::to_string(command)}});
-    flight.runUntil(2);
+    UnderRoot<library::SubGoHomeBehavior> home({answer("Sim_BConditions_LastWingmanCommand", command)});
+    const Calls calls = home.run.tick();
     const bool ends = command == 1 || (command >= 3 && command <= 6);
-    Calls expected = {"Sim_BActions_GoHome(7)", kEndCycle};
+    Calls expected = {kGoHome, kEnd};
     if (ends) expected.insert(expected.begin(), "Sim_Actions_ResetWingmanCommand(7)");
-    EXPECT_EQ(flight.commands(2), expected);
-    EXPECT_EQ(flight.top().getDelegate() == nullptr, ends);
+    EXPECT_EQ(commands(calls), expected);
+    EXPECT_EQ(home.inControl(), ends ? "root" : "SubGoHomeBehavior");
     // The last command is asked anew in each of the five steps.
-    const Calls calls = flight.calls(2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(),
                          "Sim_BConditions_LastWingmanCommand(7) = " + std::to_string(command)),
               5);
@@ -242,29 +190,28 @@ TEST(GoHome, EndsOnTheWingmanCommandsThatCallItBackAndStillGoesHomeInThatPass) {
 // --------------------------------------------------------------- co-pilot
 
 TEST(CoPilot, GivesControlBackToTheRootAndEndsTheCycleItself) {
-  Flight<HandingRoot<library::Sub_CoPilotBehavior>> flight(std::vector<Answer>{});
-  flight.runUntil(3);
-  EXPECT_EQ(flight.calls(2), (Calls{kEndCycle}));
-  EXPECT_EQ(flight.commands(3), (Calls{kRoot, kEndCycle}));
+  UnderRoot<library::Sub_CoPilotBehavior> coPilot({});
+  EXPECT_EQ(coPilot.run.tick(), (Calls{kEnd}));
+  EXPECT_EQ(coPilot.inControl(), "root");
+  EXPECT_EQ(commands(coPilot.run.tick()), (Calls{kRoot, kEnd}));
 }
 
 // While the player flies the aircraft, its list hands over to the co-pilot on
 // one tick and runs again on the next; each tick ends its cycle once.
 TEST(CoPilot, AlternatesWithTheAircraftsListWhileThePlayerFlies) {
-  Flight<library::Sub_DogfightBehavior> flight(
-      {{"Sim_Conditions_GetAGL", "100"}, {"Sim_Conditions_IsControlledByPlayer", "1"}});
-  flight.runUntil(4);
-  const Calls listPass = {"Sim_Conditions_GetAGL(7) = 100", "Sim_Conditions_IsControlledByPlayer(7) = 1",
-                          kEndCycle};
-  EXPECT_EQ(flight.calls(1), listPass);
-  EXPECT_EQ(flight.calls(2), (Calls{kEndCycle}));
-  EXPECT_EQ(flight.calls(3), listPass);
-  EXPECT_EQ(flight.calls(4), (Calls{kEndCycle}));
+  CharacterRun run(&runtime::makeBehavior<library::Sub_DogfightBehavior>,
+                   {answer("Sim_Conditions_GetAGL", 100), answer("Sim_Conditions_IsControlledByPlayer", 1)});
+  const Calls listPass = {"Sim_Conditions_GetAGL(7) = 100", "Sim_Conditions_IsControlledByPlayer(7) = 1", kEnd};
+  for (int time = 1; time <= 4; time += 2) {
+    SCOPED_TRACE(time);
+    EXPECT_EQ(run.tick(), listPass);
+    EXPECT_EQ(run.tick(), (Calls{kEnd}));
+  }
 }
 
 // A list that runs the co-pilot inline, as no list of the library does but
 // the frame allows.
-class CoPilotInline final : public LibraryBehavior {
+class CoPilotInline final : public library::LibraryBehavior {
  public:
   static constexpr const char* kClassName = "CoPilotInline";
   explicit CoPilotInline(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
@@ -292,11 +239,10 @@ class CoPilotInline final : public LibraryBehavior {
 // co-pilot has given control back and has no parent, so it reports the end
 // of cycle itself; the list that ran it reports its own as well.
 TEST(CoPilot, RunInlineItReportsTheEndOfCycleItselfAndSoDoesItsRunner) {
-  Flight<CoPilotInline> flight(std::vector<Answer>{});
-  flight.runUntil(1);
-  EXPECT_EQ(flight.calls(1), (Calls{R"(Sim_Actions_LogMessage("list"))", kEndCycle,
-                                    R"(Sim_Actions_LogMessage("list goes on"))", kEndCycle}));
-  EXPECT_EQ(flight.find<library::Sub_CoPilotBehavior>()->getParent(), nullptr);
+  CharacterRun run(&runtime::makeBehavior<CoPilotInline>, {});
+  EXPECT_EQ(run.tick(), (Calls{R"(Sim_Actions_LogMessage("list"))", kEnd, R"(Sim_Actions_LogMessage("list goes on"))",
+                               kEnd}));
+  EXPECT_EQ(run.get<library::Sub_CoPilotBehavior>().getParent(), nullptr);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ class CharacterRegistry {
 
   std::size_t prototypeCount() const { return prototypes_.size(); }
   std::size_t instanceCount() const { return instances_.size(); }
-  const GenericCharacter* prototype(const std::string& name) const;
+  GenericCharacter* prototype(const std::string& name) const;
+  std::vector<std::string> prototypeNames() const;
 
  private:
   std::map<std::string, GenericCharacter*> prototypes_;
