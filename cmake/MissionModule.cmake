@@ -19,7 +19,11 @@ function(add_mission_module name)
     LIBRARY_OUTPUT_DIRECTORY ${VANTOR_MODULE_DIR}
     RUNTIME_OUTPUT_DIRECTORY ${VANTOR_MODULE_DIR})
   if(WIN32)
-    target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
+    # The C and C++ runtime go into the DLL, so that it needs nothing beyond
+    # the system's own DLLs. Only the two names marked for export in
+    # exports.cpp are exported: with none marked, the linker would export
+    # every symbol instead, so that fallback is switched off.
+    target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols)
   else()
     # Template code of the standard library would otherwise be exported too.
     target_link_options(${name} PRIVATE
@@ -27,3 +31,18 @@ function(add_mission_module name)
   endif()
   set_property(GLOBAL APPEND PROPERTY VANTOR_MODULES ${name})
 endfunction()
+
+# The cross-built tree cannot build the GoogleTest suites of tests/, so it
+# gets the Windows checks of tests/windows instead (export tables, traces
+# under Wine); they take in every module of the project once all are known.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  if(VANTOR_BUILD_TESTS)
+    message(STATUS "Cross-building for Windows: the GoogleTest suites are native only (VANTOR_BUILD_TESTS off)")
+    set(VANTOR_BUILD_TESTS OFF)
+  endif()
+  option(VANTOR_WINDOWS_CHECKS "Add the Windows checks (tests/windows) to the cross-built tree" ON)
+  if(VANTOR_WINDOWS_CHECKS)
+    enable_testing()
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
+  endif()
+endif()

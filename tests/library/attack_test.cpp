@@ -138,20 +138,21 @@ TEST(WingAttack, CommandsEveryWeaponOnBoardThatFitsTheTargetThenTheGun) {
   const Case cases[] = {
       {"nothing but the gun", {}, {}},
       {"HARM against a radar SAM, then the Maverick too",
-       {answer("Sim_Conditions_GetNumberOfHARMMissiles", 2), answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1),
-        targetType("RadarSam")},
+       {answer("Sim_Conditions_GetNumberOfHARMMissiles", 2),
+        answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), targetType("RadarSam")},
        {harm, kLevel, maverick, kLevel}},
       {"HARM against anything else: no HARM, the Maverick step follows",
-       {answer("Sim_Conditions_GetNumberOfHARMMissiles", 2), answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1)},
+       {answer("Sim_Conditions_GetNumberOfHARMMissiles", 2),
+        answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1)},
        {maverick, kLevel}},
       {"no Maverick against a building",
-       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), answer("Sim_Conditions_GetNumberOfLGBBombs", 1),
-        targetType("Building")},
+       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1),
+        answer("Sim_Conditions_GetNumberOfLGBBombs", 1), targetType("Building")},
        {lgb, kLevel}},
       {"general-purpose bombs", {answer("Sim_Conditions_GetNumberOfGPBombs", 4)}, {bomb, kDive}},
       {"Maverick, laser bomb and bombs in one pass",
-       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), answer("Sim_Conditions_GetNumberOfLGBBombs", 1),
-        answer("Sim_Conditions_GetNumberOfGPBombs", 1)},
+       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1),
+        answer("Sim_Conditions_GetNumberOfLGBBombs", 1), answer("Sim_Conditions_GetNumberOfGPBombs", 1)},
        {maverick, kLevel, lgb, kLevel, bomb, kDive}},
   };
   for (const Case& c : cases) {
@@ -179,7 +180,7 @@ TEST(WingAttack, LaunchesDefendsAndGivesControlBack) {
   struct Case {
     const char* name;
     std::vector<std::string> answers;
-    Calls after;  // the commands after the gun
+    Calls after;            // the commands after the gun
     const char* inControl;  // after the pass
   };
   const Case cases[] = {
@@ -188,18 +189,26 @@ TEST(WingAttack, LaunchesDefendsAndGivesControlBack) {
        {kLaunch},
        "Sub_WingAGAttackBehavior"},
       {"in the zone at 20000.5",
-       {answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1), answer("Sim_BConditions_TargetRange", 20000.5)},
+       {answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1),
+        answer("Sim_BConditions_TargetRange", 20000.5)},
        {},
        "Sub_WingAGAttackBehavior"},
-      {"air-to-air missile launched", {answer("Sim_Conditions_IsAAMissileLaunched", 1)}, {kFlares, kChaff},
+      {"air-to-air missile launched",
+       {answer("Sim_Conditions_IsAAMissileLaunched", 1)},
+       {kFlares, kChaff},
        "Sub_WingAGAttackBehavior"},
       {"SAM within 12000: chaff and end, even on a kill",
-       {answer("Sim_Conditions_GetDistanceToClosingMissile", 12000), answer("Sim_Conditions_IsSAMLaunched", 1),
-        answer(destroyed, 1)},
+       {answer("Sim_Conditions_GetDistanceToClosingMissile", 12000),
+        answer("Sim_Conditions_IsSAMLaunched", 1), answer(destroyed, 1)},
        {kChaff},
        "Sub_WingAGAttackBehavior"},
-      {"fighter within 2000: back to the root", {answer(threat, 2000), answer(destroyed, 1)}, {kFlares}, "root"},
-      {"kill: back to the parent, then the phrase", {answer(destroyed, 1)}, {said("WINGMAN_TARGET_DESTROYED")},
+      {"fighter within 2000: back to the root",
+       {answer(threat, 2000), answer(destroyed, 1)},
+       {kFlares},
+       "root"},
+      {"kill: back to the parent, then the phrase",
+       {answer(destroyed, 1)},
+       {said("WINGMAN_TARGET_DESTROYED")},
        "middle"},
   };
   for (const Case& c : cases) {
@@ -221,6 +230,7 @@ TEST(TvRun, DivesOrFliesLevelByAltitudeAndRange) {
     double range;
     Calls commands;
   };
+  // clang-format off
   const Case cases[] = {
       {5000, 20000, {kDive, kLevel}},  // both in one pass
       {5000, 19999, {kLevel}},
@@ -230,6 +240,7 @@ TEST(TvRun, DivesOrFliesLevelByAltitudeAndRange) {
       {5000, 55000, {kDive}},
       {5000, 55000.5, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.altitude) + " at " + std::to_string(c.range));
     CharacterRun run(&runtime::makeBehavior<library::Sub_TVBehavior>,
@@ -245,10 +256,11 @@ const Calls kTvLaunch = {kLevel, "Sim_Actions_ChangeToTV(7, 1, 0, 60)", kLaunch,
 
 TEST(TvRun, LaunchesOnceThenOnlyNavigatesWhileTheTargetLives) {
   // Low and within both the diving and the level band, in the zone throughout.
-  CharacterRun run(&runtime::makeBehavior<library::Sub_TVBehavior>,
-                   {answer("Sim_BConditions_EntityAltitude", 3000), answer("Sim_BConditions_TargetRange", 25000),
-                    answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1),
-                    answer("Sim_Conditions_GetNumberOfTVMissiles", 1)});
+  CharacterRun run(
+      &runtime::makeBehavior<library::Sub_TVBehavior>,
+      {answer("Sim_BConditions_EntityAltitude", 3000), answer("Sim_BConditions_TargetRange", 25000),
+       answer("Sim_BConditions_TargetInCurrentMissileDLZ", 1),
+       answer("Sim_Conditions_GetNumberOfTVMissiles", 1)});
   EXPECT_EQ(commands(run.tick()), Calls{kDive} + kTvLaunch);
   EXPECT_EQ(tvFlag(run), 1.0f);
   for (int time = 2; time <= 3; ++time) {
@@ -325,20 +337,21 @@ TEST(Designation, ApproachesHoldsAndDesignatesByRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.range) + (c.airTarget ? " air" : " ground"));
-    CharacterRun run = designationAlone(
-        {answer("Sim_BConditions_TargetRange", c.range), answer("Sim_BConditions_TargetIsAnAirTarget", c.airTarget)});
+    CharacterRun run = designationAlone({answer("Sim_BConditions_TargetRange", c.range),
+                                         answer("Sim_BConditions_TargetIsAnAirTarget", c.airTarget)});
     EXPECT_EQ(commands(run.tick()), c.commands + Calls{kEnd});
     EXPECT_EQ(tvFlag(run), c.commands.size() > 1 ? 1.0f : 0.0f);
   }
 }
 
 TEST(Designation, DesignatesOnceAndReportsTheKill) {
-  UnderRoot<library::Sub_Lase_TargetBehavior> lase(designating(
-      {answer("Sim_BConditions_TargetRange", 10000), answer("Sim_BConditions_TargetDestroyed", 1, 0, during(kFirst + 2, kFirst + 2))}));
+  UnderRoot<library::Sub_Lase_TargetBehavior> lase(
+      designating({answer("Sim_BConditions_TargetRange", 10000),
+                   answer("Sim_BConditions_TargetDestroyed", 1, 0, during(kFirst + 2, kFirst + 2))}));
   EXPECT_EQ(commands(lase.run.tick()), Calls{kHold} + kDesignationOn + Calls{kEnd});
   EXPECT_EQ(commands(lase.run.tick()), (Calls{kHold, kEnd}));
-  EXPECT_EQ(commands(lase.run.tick()),
-            (Calls{kHold, "Sim_Actions_SetTargetDesignation(7, 0)", said("WINGMAN_TARGET_DESTROYED", 1), kEnd}));
+  EXPECT_EQ(commands(lase.run.tick()), (Calls{kHold, "Sim_Actions_SetTargetDesignation(7, 0)",
+                                              said("WINGMAN_TARGET_DESTROYED", 1), kEnd}));
   EXPECT_EQ(tvFlag(lase.run), 0.0f);
   EXPECT_EQ(commands(lase.run.tick()), (Calls{kRoot, kEnd}));
 }
@@ -365,7 +378,8 @@ TEST(Designation, DefendsAgainstAMissileWithin18000) {
     CharacterRun run = designationAlone({answer("Sim_BConditions_TargetRange", 10000),
                                          answer("Sim_BConditions_TargetIsAnAirTarget", 1),
                                          answer("Sim_Conditions_GetDistanceToClosingMissile", missile)});
-    EXPECT_EQ(commands(run.tick()), missile == 18000 ? (Calls{kHold, kChaff, kFlares, kEnd}) : (Calls{kHold, kEnd}));
+    EXPECT_EQ(commands(run.tick()),
+              missile == 18000 ? (Calls{kHold, kChaff, kFlares, kEnd}) : (Calls{kHold, kEnd}));
   }
 }
 

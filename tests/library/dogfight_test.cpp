@@ -117,17 +117,19 @@ TEST(Dogfight, PicksTheWeaponsByRangeInOnePass) {
     int radar;
     Calls weapons;
   };
+  // clang-format off
   const Case cases[] = {
-      {1800, 1, 1, {heat}},  // 1800 or more: heat; not less than 1800: no gun
+      {1800, 1, 1, {heat}},         // 1800 or more: heat; not less than 1800: no gun
       {1799.9, 1, 1, {gun}},
       {9000, 1, 1, {heat, radar}},  // both bands hold at 9000
       {9000.5, 1, 1, {radar}},
       {8999.5, 1, 1, {heat}},
       {27000, 1, 1, {radar}},
       {27000.5, 1, 1, {}},
-      {9000, 0, 0, {}},    // nothing on board
-      {1000, 0, 0, {gun}},  // the gun needs no count
+      {9000, 0, 0, {}},             // nothing on board
+      {1000, 0, 0, {gun}},          // the gun needs no count
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.range) + ", heat " + std::to_string(c.heat));
     CharacterRun run = dogfightAlone({answer("Sim_BConditions_TargetRange", c.range),
@@ -203,8 +205,8 @@ TEST(Dogfight, ClearsItsTailInsteadOfChasingWhenTheTargetSitsCloseBehind) {
   };
   for (const Case& c : {Case{160.5, 1800, true}, Case{160, 1800, false}, Case{170, 1800.5, false}}) {
     SCOPED_TRACE(std::to_string(c.aspect) + " at " + std::to_string(c.range));
-    CharacterRun run = dogfightAlone(
-        {answer("Sim_BConditions_TargetAspectAngle", c.aspect), answer("Sim_BConditions_TargetRange", c.range)});
+    CharacterRun run = dogfightAlone({answer("Sim_BConditions_TargetAspectAngle", c.aspect),
+                                      answer("Sim_BConditions_TargetRange", c.range)});
     const Calls done = commands(run.tick());
     ASSERT_GE(done.size(), 2u);
     EXPECT_EQ(done[done.size() - 2], c.tailClear ? "Sim_BActions_TailClear(7)" : kChase);
@@ -231,7 +233,8 @@ TEST(Dogfight, GivesControlBackToTheRootOnAKill) {
 }
 
 TEST(Dogfight, HandsThePlayersAircraftToTheCoPilot) {
-  UnderRoot<library::Sub_DogfightBehavior> fight(fighting({answer("Sim_Conditions_IsControlledByPlayer", 1)}));
+  UnderRoot<library::Sub_DogfightBehavior> fight(
+      fighting({answer("Sim_Conditions_IsControlledByPlayer", 1)}));
   EXPECT_EQ(fight.run.tick(),
             (Calls{"Sim_Conditions_GetAGL(7) = 100", "Sim_Conditions_IsControlledByPlayer(7) = 1", kEnd}));
   EXPECT_EQ(nameOf(fight.sub().getDelegate()), "Sub_CoPilotBehavior");
@@ -264,16 +267,24 @@ TEST(BugOut, GoesHomeReactingToMissilesAndCloseFighters) {
       {"nothing near", {}, {kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
       // Control goes back to the root, and going home is still commanded in that pass.
       {"fighter at 2000, gear up", {answer(threat, 2000)}, {kFlares, kGoHome, kEnd}, "root"},
-      {"fighter at 2000, gear down", {answer(threat, 2000), answer("Sim_Conditions_IsGearDown", 1)}, {kGoHome, kEnd},
+      {"fighter at 2000, gear down",
+       {answer(threat, 2000), answer("Sim_Conditions_IsGearDown", 1)},
+       {kGoHome, kEnd},
        "Sub_Bug_OutBehavior"},
       {"fighter at 2001", {answer(threat, 2001)}, {kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
       {"fighter at 2000 with an error", {answer(threat, 2000, 1)}, {kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
-      {"SAM at 12000: the break takes over", {answer(missile, 12000), answer("Sim_Conditions_IsSAMLaunched", 1)},
-       {kEnd}, "Sub_Brake_SAMBehavior"},
-      {"SAM at 12001", {answer(missile, 12001), answer("Sim_Conditions_IsSAMLaunched", 1)}, {kGoHome, kEnd},
+      {"SAM at 12000: the break takes over",
+       {answer(missile, 12000), answer("Sim_Conditions_IsSAMLaunched", 1)},
+       {kEnd},
+       "Sub_Brake_SAMBehavior"},
+      {"SAM at 12001",
+       {answer(missile, 12001), answer("Sim_Conditions_IsSAMLaunched", 1)},
+       {kGoHome, kEnd},
        "Sub_Bug_OutBehavior"},
-      {"air-to-air missile at 12000", {answer(missile, 12000), answer("Sim_Conditions_IsAAMissileLaunched", 1)},
-       {kChaff, kFlares, kGoHome, kEnd}, "Sub_Bug_OutBehavior"},
+      {"air-to-air missile at 12000",
+       {answer(missile, 12000), answer("Sim_Conditions_IsAAMissileLaunched", 1)},
+       {kChaff, kFlares, kGoHome, kEnd},
+       "Sub_Bug_OutBehavior"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,14 +307,16 @@ TEST(DogfightDesignationDogfight, EndsWithControlBackAtTheDogfight) {
       {answer("Sim_Conditions_GetAGL", 100), answer("Sim_Conditions_IsLeaderControlledByPlayer", 1),
        answer("Sim_Conditions_GetMyFormationPosition", 2),
        answer("Sim_BConditions_LastWingmanCommand", 15, 0, during(kFirst, kFirst)),
-       answer("Sim_BConditions_TargetRange", 15000), answer("Sim_Conditions_GetDistanceToClosestAirThreat", 9000),
+       answer("Sim_BConditions_TargetRange", 15000),
+       answer("Sim_Conditions_GetDistanceToClosestAirThreat", 9000),
        answer("Sim_Conditions_GetDistanceToClosingMissile", 50000)});
   EXPECT_EQ(commands(fight.run.tick()),
-            (Calls{"Sim_Actions_ResetWingmanCommand(7)", R"(Sim_Actions_PlayFrase(7, "FORMATION_POS_MESSAGE", 2))",
-                   kEnd}));
+            (Calls{"Sim_Actions_ResetWingmanCommand(7)",
+                   R"(Sim_Actions_PlayFrase(7, "FORMATION_POS_MESSAGE", 2))", kEnd}));
   EXPECT_EQ(commands(fight.run.tick()),
             (Calls{"Sim_BActions_HoldPosition(7)", "Sim_Actions_PlaySound(7, 12, 0, 1)",
-                   "Sim_Actions_SetTargetDesignation(7, 1)", R"(Sim_Actions_PlayFrase(7, "WINGMAN_DESIGNATING_NOW", 0))",
+                   "Sim_Actions_SetTargetDesignation(7, 1)",
+                   R"(Sim_Actions_PlayFrase(7, "WINGMAN_DESIGNATING_NOW", 0))",
                    "Sim_Actions_LockOnAirThreat(7)", "Sim_Actions_SetTargetDesignation(7, 0)",
                    R"(Sim_Actions_PlayFrase(7, "TALLY_FROM_OTHER_PLANE_IN_PHRASE", 0))", kEnd}));
   for (int time = kFirst + 2; time <= kFirst + 4; ++time) {

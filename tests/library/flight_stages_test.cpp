@@ -101,14 +101,14 @@ TEST(Takeoff, TakesOffBelow80AtStage2AndGivesControlBackAt80) {
     Calls calls;
     bool backAtRoot;
   };
+  // clang-format off
   const Case cases[] = {
-      {79, 2,
-       {"Sim_Conditions_GetAGL(7) = 79", "Sim_BConditions_FlightStageCondition(7) = 2", "Sim_BActions_Takeoff(7)",
-        kEnd},
-       false},
+      {79, 2, {"Sim_Conditions_GetAGL(7) = 79", "Sim_BConditions_FlightStageCondition(7) = 2",
+               "Sim_BActions_Takeoff(7)", kEnd}, false},
       {79, 3, {"Sim_Conditions_GetAGL(7) = 79", "Sim_BConditions_FlightStageCondition(7) = 3", kEnd}, false},
       {80, 2, {"Sim_Conditions_GetAGL(7) = 80", kEnd}, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.agl) + " at stage " + std::to_string(c.stage));
     UnderRoot<library::Sub_TakeofBehavior> takeoff(
@@ -151,7 +151,8 @@ TEST(HoldPosition, OrbitsUntilAFighterOrTheLivePrimaryTargetComesClose) {
       {"fighter at 15000 with an error", {answer(threat, 15000, 1)}, true},
       {"primary target at 20000", {answer(primary, 20000)}, false},
       {"primary target at 20000, destroyed",
-       {answer(primary, 20000), answer("Sim_BConditions_PrimaryTargetDestroyed", 1)}, true},
+       {answer(primary, 20000), answer("Sim_BConditions_PrimaryTargetDestroyed", 1)},
+       true},
       {"primary target at 20000.5", {answer(primary, 20000.5)}, true},
   };
   for (const Case& c : cases) {
@@ -201,7 +202,8 @@ TEST(CoPilot, GivesControlBackToTheRootAndEndsTheCycleItself) {
 TEST(CoPilot, AlternatesWithTheAircraftsListWhileThePlayerFlies) {
   CharacterRun run(&runtime::makeBehavior<library::Sub_DogfightBehavior>,
                    {answer("Sim_Conditions_GetAGL", 100), answer("Sim_Conditions_IsControlledByPlayer", 1)});
-  const Calls listPass = {"Sim_Conditions_GetAGL(7) = 100", "Sim_Conditions_IsControlledByPlayer(7) = 1", kEnd};
+  const Calls listPass = {"Sim_Conditions_GetAGL(7) = 100", "Sim_Conditions_IsControlledByPlayer(7) = 1",
+                          kEnd};
   for (int time = 1; time <= 4; time += 2) {
     SCOPED_TRACE(time);
     EXPECT_EQ(run.tick(), listPass);
@@ -240,8 +242,8 @@ class CoPilotInline final : public library::LibraryBehavior {
 // of cycle itself; the list that ran it reports its own as well.
 TEST(CoPilot, RunInlineItReportsTheEndOfCycleItselfAndSoDoesItsRunner) {
   CharacterRun run(&runtime::makeBehavior<CoPilotInline>, {});
-  EXPECT_EQ(run.tick(), (Calls{R"(Sim_Actions_LogMessage("list"))", kEnd, R"(Sim_Actions_LogMessage("list goes on"))",
-                               kEnd}));
+  EXPECT_EQ(run.tick(), (Calls{R"(Sim_Actions_LogMessage("list"))", kEnd,
+                               R"(Sim_Actions_LogMessage("list goes on"))", kEnd}));
   EXPECT_EQ(run.get<library::Sub_CoPilotBehavior>().getParent(), nullptr);
 }
 

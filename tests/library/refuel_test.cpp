@@ -32,7 +32,9 @@ std::string during(int from, int until) {
   return R"("from": )" + std::to_string(from) + R"(, "until": )" + std::to_string(until);
 }
 std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
-float refuelled(CharacterRun& run) { return run.character().getCharacterVariable(library::kCharVarRefuelled); }
+float refuelled(CharacterRun& run) {
+  return run.character().getCharacterVariable(library::kCharVarRefuelled);
+}
 
 std::string position(int value) { return answer("Sim_Conditions_GetMyFormationPosition", value); }
 std::string size(int value) { return answer("Sim_Conditions_GetFormationSize", value); }
@@ -109,7 +111,8 @@ struct UnderRoot {
 // ------------------------------------------------------------ the leader
 
 TEST(Refuel, TheLeaderGoesToTheTankerAndWaitsUntilTheFormationIsDone) {
-  UnderRoot<library::Sub_RefuelBehavior> leader({position(1), size(1), refuelling(0, during(kFirst, kFirst + 1))});
+  UnderRoot<library::Sub_RefuelBehavior> leader(
+      {position(1), size(1), refuelling(0, during(kFirst, kFirst + 1))});
   EXPECT_EQ(commands(leader.run.tick()), (Calls{kRefuel, kEnd}));
   EXPECT_EQ(nameOf(leader.sub().getDelegate()), "Sub_Refuel_1Behavior");
   EXPECT_EQ(commands(leader.run.tick()), (Calls{kEnd}));  // still refuelling
@@ -125,13 +128,18 @@ TEST(Refuel, TheLeaderIsDoneWhenItselfAndTheLastMemberAreNotRefuelling) {
     std::set<int> refuelling;
     bool done;
   };
+  // clang-format off
   const Case cases[] = {
-      {1, {}, true},   {1, {0}, false},  {2, {}, true},      {2, {2}, false}, {2, {0}, false},
-      {2, {1}, true},  {3, {}, true},    {3, {3}, false},    {3, {2}, true},  {4, {}, true},
-      {4, {4}, false}, {4, {0, 3}, false}, {5, {}, false},  // larger formations are never done
+      {1, {}, true}, {1, {0}, false},
+      {2, {}, true}, {2, {2}, false}, {2, {0}, false}, {2, {1}, true},
+      {3, {}, true}, {3, {3}, false}, {3, {2}, true},
+      {4, {}, true}, {4, {4}, false}, {4, {0, 3}, false},
+      {5, {}, false},  // larger formations are never done
   };
+  // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE("size " + std::to_string(c.size) + ", " + std::to_string(c.refuelling.size()) + " refuelling");
+    SCOPED_TRACE("size " + std::to_string(c.size) + ", " + std::to_string(c.refuelling.size()) +
+                 " refuelling");
     std::vector<std::string> answers = {size(c.size)};
     for (const int member : c.refuelling) answers.push_back(refuelling(member));
     CharacterRun run(&runtime::makeBehavior<library::Sub_Refuel_1Behavior>, answers);
@@ -150,12 +158,18 @@ TEST(Refuel, MembersKeepCloseFormationThenRefuelInTurn) {
     bool completionTested;  // the pass went on to the size tests
   };
   const Case cases[] = {
-      {"far from the tanker (flag 1)", {position(2), tanker(1, 7500), refuelling(1)},
-       {"Sim_BActions_CloseFormation(7)"}, false},
-      {"far, with an error: the turn is tested", {position(2), tanker(1, 7500, 1), tanker(0, 7000), refuelling(1)},
-       {kRefuel}, true},
+      {"far from the tanker (flag 1)",
+       {position(2), tanker(1, 7500), refuelling(1)},
+       {"Sim_BActions_CloseFormation(7)"},
+       false},
+      {"far, with an error: the turn is tested",
+       {position(2), tanker(1, 7500, 1), tanker(0, 7000), refuelling(1)},
+       {kRefuel},
+       true},
       {"second, near (flag 0), the first on the boom: refuel, and the pass goes on",
-       {position(2), tanker(1, 7499), tanker(0, 7500), refuelling(1)}, {kRefuel}, true},
+       {position(2), tanker(1, 7499), tanker(0, 7500), refuelling(1)},
+       {kRefuel},
+       true},
       {"second, but the tanker at 7501 (flag 0)", {position(2), tanker(0, 7501), refuelling(1)}, {}, true},
       {"second, already refuelling", {position(2), refuelling(1), refuelling(0)}, {}, true},
       {"second, the first not on the boom", {position(2)}, {}, true},
@@ -205,7 +219,8 @@ TEST(RefuelCommand, NoTankerWithinReachDeclinesAndTheRestOfThePassRuns) {
 }
 
 TEST(RefuelCommand, RefuelsUntilItIsNotRefuellingAnyMoreThenReports) {
-  UnderRoot<library::Sub_Refuel_commandBehavior> wingman({tanker(1, 73600), refuelling(0, during(kFirst, kFirst + 1))});
+  UnderRoot<library::Sub_Refuel_commandBehavior> wingman(
+      {tanker(1, 73600), refuelling(0, during(kFirst, kFirst + 1))});
   EXPECT_EQ(commands(wingman.run.tick()), (Calls{kRefuel, kEnd}));
   EXPECT_EQ(commands(wingman.run.tick()), (Calls{kRefuel, kEnd}));
   EXPECT_EQ(commands(wingman.run.tick()),
