@@ -19,8 +19,8 @@ function(add_mission_module name)
     LIBRARY_OUTPUT_DIRECTORY ${VANTOR_MODULE_DIR}
     RUNTIME_OUTPUT_DIRECTORY ${VANTOR_MODULE_DIR})
   if(WIN32)
-    # The C and C++ runtime go into the DLL, so that it needs nothing beyond
-    # the system's own DLLs. Only the two names marked for export in
+    # MinGW's C++ runtime and libgcc go into the DLL, so that it needs
+    # nothing beyond the system's own DLLs. Only the two names marked for export in
     # exports.cpp are exported: with none marked, the linker would export
     # every symbol instead, so that fallback is switched off.
     target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols)

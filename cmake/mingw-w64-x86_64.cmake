@@ -12,9 +12,9 @@ find_program(CMAKE_C_COMPILER NAMES ${VANTOR_MINGW_TRIPLE}-gcc-posix ${VANTOR_MI
 find_program(CMAKE_RC_COMPILER NAMES ${VANTOR_MINGW_TRIPLE}-windres)
 find_program(VANTOR_MINGW_OBJDUMP NAMES ${VANTOR_MINGW_TRIPLE}-objdump)
 
-# Every program and module carries its C and C++ runtime, so that it needs no
-# DLL beyond the system's own (MinGW's libstdc++ and libgcc DLLs are nowhere
-# on a Windows machine).
+# Every program and module has MinGW's C++ runtime and libgcc linked in, so
+# that it needs no DLL beyond the system's own (libstdc++-6.dll and its kin
+# are on no Windows machine).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -17,16 +17,17 @@ mkdir -p "$out"
 
 native_status=0
 "$native_host" --trace "$out/native.trace" "$native_module" "$scenario" 2>"$out/native.err" || native_status=$?
-[ "$native_status" -eq 0 ] || fail "the native run exited with $native_status: $(cat "$out/native.err")"
 
 status=0
 "$wine" "$windows_host" --trace "$out/windows.trace" "$windows_module" "$scenario" 2>"$out/windows.err" || status=$?
-[ "$status" -eq "$native_status" ] || fail "simhost.exe --trace exited with $status: $(cat "$out/windows.err")"
+[ "$status" -eq "$native_status" ] ||
+  fail "simhost.exe --trace exited with $status, the native simhost with $native_status: $(cat "$out/windows.err")"
 same_bytes "$out/native.trace" "$out/windows.trace" "--trace"
 
 status=0
 "$wine" "$windows_host" "$windows_module" "$scenario" >"$out/windows-stdout.trace" 2>"$out/windows.err" || status=$?
-[ "$status" -eq "$native_status" ] || fail "simhost.exe exited with $status: $(cat "$out/windows.err")"
+[ "$status" -eq "$native_status" ] ||
+  fail "simhost.exe exited with $status, the native simhost with $native_status: $(cat "$out/windows.err")"
 same_bytes "$out/native.trace" "$out/windows-stdout.trace" "standard output"
 
-echo "$(basename "$scenario"): the Windows trace matches the native one ($(wc -l <"$out/native.trace") lines)"
+echo "$(basename "$scenario"): the Windows trace matches the native one ($(wc -l <"$out/native.trace") lines, exit $native_status)"

@@ -5,8 +5,12 @@
 # gives for the running program (GetModuleFileNameA on Windows, /proc/self/exe
 # natively) and loads it by that path:
 #   plain        an ordinary folder: init succeeds, the control case
-#   long         a host path longer than the 1023 characters that init reads:
-#                the cut path names no program, so init returns false
+#   longest      the longest host path that init can load: init succeeds.
+#                Natively 1023 characters, the most that init reads; on
+#                Windows 260, the most that LoadLibraryA takes (MAX_PATH)
+#   too_long     one character more: init returns false. Natively init reads
+#                the path cut to 1023 characters, which names no program; on
+#                Windows LoadLibraryA refuses it
 #   unspellable  (Windows) a folder whose name the ANSI code page cannot spell:
 #                GetModuleFileNameA puts '?' for those characters, so
 #                LoadLibraryA finds nothing and init returns false
@@ -24,16 +28,32 @@ if [ -n "$wine" ]; then
 fi
 rm -rf "$work"
 mkdir -p "$work"
+# The platform reports the path with links resolved; under Wine as Z:\... .
+work=$(cd -P "$work" && pwd)
+reported_extra=0 longest=1023
+if [ -n "$wine" ]; then
+  reported_extra=2 longest=260
+fi
+name=$(basename "$host")
+
+# A folder below $1 in which the host's path, as the platform reports it, is
+# exactly $2 characters long.
+folder_for_length() {
+  local dir=$1 room
+  room=$(($2 - reported_extra - ${#dir} - 1 - ${#name}))
+  [ "$room" -ge 2 ] || fail "the work folder $dir is too long for a path of $2 characters"
+  while [ "$room" -gt 202 ]; do
+    dir=$dir/$(printf 'd%.0s' {1..200})
+    room=$((room - 201))
+  done
+  echo "$dir/$(printf 'd%.0s' $(seq 1 $((room - 1))))"
+}
 
 folder_of() {
   case $1 in
     plain) echo "$work/plain" ;;
-    long)
-      local dir=$work/long component
-      component=$(printf 'd%.0s' {1..200})
-      while [ $((${#dir} + ${#host})) -le 1100 ]; do dir=$dir/$component; done
-      echo "$dir"
-      ;;
+    longest) folder_for_length "$work/longest" "$longest" ;;
+    too_long) folder_for_length "$work/too_long" $((longest + 1)) ;;
     # Devanagari: no ANSI code page of Windows has it.
     unspellable) echo "$work/हवाई अड्डा" ;;
     *) fail "unknown case '$1'" ;;
@@ -45,16 +65,21 @@ for case in "$@"; do
   dir=$(folder_of "$case")
   mkdir -p "$dir"
   cp "$host" "$dir/"
-  copy=$dir/$(basename "$host")
+  copy=$dir/$name
   status=0
   "${run[@]}" "$copy" --until 0 --trace "$work/$case.trace" "$module" "$scenario" 2>"$work/$case.err" || status=$?
   trace=$(cat "$work/$case.trace" 2>/dev/null || true)
-  if [ "$case" = plain ]; then
-    [ "$status" -eq 0 ] && [ "${trace%%$'\n'*}" = "0.000 > init = 1" ] ||
-      fail "$case: the host copied to $dir exited with $status, trace starting '${trace%%$'\n'*}': $(cat "$work/$case.err")"
-  else
-    [ "$status" -eq 1 ] && [ "$trace" = "$failed_init" ] ||
-      fail "$case: init of a host at a path of ${#copy} characters did not fail: exit $status, trace '${trace%%$'\n'*}'"
-  fi
-  echo "$case: init = $([ "$case" = plain ] && echo 1 || echo 0), as expected"
+  where="the host at a path of $((${#copy} + reported_extra)) characters"
+  case $case in
+    plain | longest)
+      [ "$status" -eq 0 ] && [ "${trace%%$'\n'*}" = "0.000 > init = 1" ] ||
+        fail "$case: $where exited with $status, trace starting '${trace%%$'\n'*}': $(cat "$work/$case.err")"
+      echo "$case: init = 1 for $where"
+      ;;
+    *)
+      [ "$status" -eq 1 ] && [ "$trace" = "$failed_init" ] ||
+        fail "$case: init did not fail for $where: exit $status, trace starting '${trace%%$'\n'*}'"
+      echo "$case: init = 0 for $where"
+      ;;
+  esac
 done
