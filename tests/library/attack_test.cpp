@@ -7,24 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "chain_fixture.h"
 #include "library/Sub_Lase_TargetBehavior.h"
 #include "library/Sub_TVBehavior.h"
 #include "library/Sub_WingAGAttackBehavior.h"
 #include "library/library_behavior.h"
-#include "library_fixture.h"
 
 namespace {
 
-using librarytest::answer;
-using librarytest::CharacterRun;
-using librarytest::commands;
-using runtime::Behavior;
-using runtime::GenericCharacter;
-using runtime::hostApi;
-using runtime::kStateEnded;
-using Calls = std::vector<std::string>;
+using namespace librarytest;
 
-const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
 const std::string kGun = "Sim_BActions_Gun(7, 80, 0, 0)";
 const std::string kStrafe = "Sim_Actions_Strafe(7)";
 const std::string kLevel = "Sim_BActions_LevelRelease(7)";
@@ -35,77 +27,7 @@ const std::string kChaff = "Sim_BActions_DropChaff(7)";
 const std::string kFlares = "Sim_BActions_DropFlares(7)";
 const std::string kHold = "Sim_BActions_HoldPosition(7)";
 
-std::string said(const std::string& phrase, int variant = 0) {
-  return "Sim_Actions_PlayFrase(7, \"" + phrase + "\", " + std::to_string(variant) + ")";
-}
-std::string during(int from, int until) {
-  return R"("from": )" + std::to_string(from) + R"(, "until": )" + std::to_string(until);
-}
-std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
-Calls operator+(Calls a, const Calls& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 float tvFlag(CharacterRun& run) { return run.character().getCharacterVariable(library::kCharVarTvAttack); }
-
-// A link of a test chain: whenever it has control it marks that in the trace
-// with its name and hands over to Sub.
-template <class Sub>
-class Handing : public library::LibraryBehavior {
- public:
-  void reset() override { findOrCreate<Sub>(sub); }
-
- protected:
-  Handing(GenericCharacter* owner, const char* className) : LibraryBehavior(owner, className) {}
-  std::int32_t step(std::int32_t n) override {
-    if (n != 1) return kStateEnded;
-    hostApi.Sim_Actions_LogMessage(this->name.c_str());
-    return this->handOver(sub);
-  }
-
- private:
-  Behavior* sub = nullptr;
-};
-
-template <class B>
-class Middle final : public Handing<B> {
- public:
-  static constexpr const char* kClassName = "middle";
-  explicit Middle(GenericCharacter* owner) : Handing<B>(owner, kClassName) {}
-};
-
-template <class B>
-class Root final : public Handing<Middle<B>> {
- public:
-  static constexpr const char* kClassName = "root";
-  explicit Root(GenericCharacter* owner) : Handing<Middle<B>>(owner, kClassName) {}
-};
-
-const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
-const std::string kMiddle = R"(Sim_Actions_LogMessage("middle"))";
-// The tick of B's first pass under a chain root, middle, B.
-constexpr int kFirst = 3;
-
-// B at the end of the chain root, middle, B, as the two ticks before kFirst
-// leave it; giving control back to the parent and to the root then differ.
-template <class B>
-struct UnderRoot {
-  explicit UnderRoot(const std::vector<std::string>& answers)
-      : run(&runtime::makeBehavior<Root<B>>, answers, R"({"Wing12": 12})") {
-    run.tick();
-    run.tick();
-  }
-  Behavior& sub() { return run.get<B>(); }
-  // The class name of the behaviour at the end of the chain: the one whose
-  // list runs on the next tick.
-  std::string inControl() {
-    Behavior* end = &run.top();
-    while (end->getDelegate() != nullptr) end = end->getDelegate();
-    return end->getName();
-  }
-  CharacterRun run;
-};
 
 // ------------------------------------------------------- wingman attack
 
@@ -116,11 +38,6 @@ std::vector<std::string> attacking(std::vector<std::string> more) {
                                       answer("Sim_BConditions_TargetRange", 10000)};
   answers.insert(answers.end(), more.begin(), more.end());
   return answers;
-}
-
-// The current target is of that type, and of no other.
-std::string targetType(const char* type) {
-  return answer("Sim_Conditions_IsTargetType", 1, 0, std::string(R"("args": [null, ")") + type + "\"]");
 }
 
 // Every weapon step acts when it holds, so one pass may change weapons

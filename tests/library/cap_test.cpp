@@ -4,8 +4,6 @@
 // break are stand-ins, so that each list's own calls are what is tested.
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,155 +11,14 @@
 #include "library/S_CAP_1Behavior.h"
 #include "library/S_CAP_2Behavior.h"
 #include "library/S_CAP_3Behavior.h"
-#include "runtime/character.h"
-#include "simhost/host.h"
-#include "simhost/testing.h"
+#include "stand_in_fixture.h"
 
 namespace {
 
-using library::LibraryBehavior;
-using runtime::GenericCharacter;
+using namespace librarytest;
 
-constexpr std::int32_t kId = 7;
-constexpr const char* kEndCycle = "Sim_Behavior_SetEndCycle(7)";
-
-// One scripted answer; from/until in seconds (inclusive), so that a test can
-// change the answer from one update to the next. Later answers win.
-struct Answer {
-  std::string call;
-  double value = 0.0;
-  int error = 0;
-  double from = 0.0;
-  double until = 1e9;
-};
-
-std::string number(double value) {
-  char buffer[64];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-std::string scenario(const std::vector<Answer>& answers) {
-  std::string json = "{\"answers\": [";
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const Answer& a = answers[i];
-    json += i == 0 ? "" : ", ";
-    json += "{\"call\": \"" + a.call + "\", \"value\": " + number(a.value) + ", \"error\": " + std::to_string(a.error);
-    json += ", \"from\": " + number(a.from) + ", \"until\": " + number(a.until) + "}";
-  }
-  return json + "]}";
-}
-
-// A command of the owner as the trace shows it: call("Sim_BActions_Gun", "80, 0, 0").
-std::string call(const std::string& name, const std::string& further = "") {
-  return name + "(7" + (further.empty() ? "" : ", " + further) + ")";
-}
-
-// Stands in for a sub-behaviour of another engineer's list: marks its run in
-// the trace, then hands over where the test says.
-class StandIn final : public LibraryBehavior {
- public:
-  StandIn(GenericCharacter* owner, const std::string& className) : LibraryBehavior(owner, className.c_str()) {}
-  void reset() override {}
-  Behavior* handOverTo = nullptr;
-
- protected:
-  std::int32_t step(std::int32_t n) override {
-    if (n != 1) return runtime::kStateEnded;
-    runtime::hostApi.Sim_Actions_LogMessage(("ran " + getName()).c_str());
-    if (handOverTo != nullptr) return handOver(handOverTo);
-    return runtime::kStateEnded;
-  }
-};
-
-std::string ran(const std::string& className) { return "Sim_Actions_LogMessage(\"ran " + className + "\")"; }
-
-// A character embedding one B; the stand-ins are filed before B's reset, so
-// that B finds them in place of the real sub-behaviours.
-template <class B>
-class Unit final : public GenericCharacter {
- public:
-  explicit Unit(std::vector<std::string> standIns) : standIns_(std::move(standIns)) {}
-  ~Unit() override { destroyCreatedBehaviors(&behavior); }
-  void attach(std::int32_t id) override {
-    bindEntity(id);
-    clearCharacterVariables();
-    for (const std::string& name : standIns_) new StandIn(this, name);
-    behavior.reset();
-  }
-  void handleEvent(runtime::CharacterEvent*) override {}
-  GenericCharacter* createInstance() override { return nullptr; }
-  StandIn* standIn(const std::string& name) const { return static_cast<StandIn*>(findBehavior(name)); }
-
-  B behavior{this};
-
- private:
-  std::vector<std::string> standIns_;
-};
-
-// A host with scripted answers and one unit, entity 7, whose behaviour the
-// test updates itself.
-template <class B>
-class Scripted {
- public:
-  explicit Scripted(const std::vector<Answer>& answers, std::vector<std::string> standIns = {})
-      : host(scenario(answers), trace), unit(std::move(standIns)) {
-    host.attach(kId, &unit);
-  }
-
-  // One update at `time`: the host calls it made, without their times.
-  std::vector<std::string> update(double time = 0.0) {
-    host.runUntil(time);
-    const std::size_t start = trace.str().size();
-    unit.behavior.update();
-    std::vector<std::string> calls;
-    for (const std::string& line : simhost::testing::lines(trace.str().substr(start))) {
-      calls.push_back(line.substr(line.find(' ') + 1));
-    }
-    return calls;
-  }
-  // The commands of one update: the calls that return nothing.
-  std::vector<std::string> commands(double time = 0.0) {
-    std::vector<std::string> result;
-    for (const std::string& line : update(time)) {
-      if (line.find(" = ") == std::string::npos) result.push_back(line);
-    }
-    return result;
-  }
-  // The class name of the behaviour's delegate, "" for none.
-  std::string delegate() const {
-    const runtime::Behavior* d = unit.behavior.getDelegate();
-    return d == nullptr ? "" : d->getName();
-  }
-
-  std::ostringstream trace;
-  simhost::Host host;
-  Unit<B> unit;
-};
-
-std::vector<Answer> operator+(std::vector<Answer> a, const std::vector<Answer>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-constexpr const char* kCoPilot = "Sub_CoPilotBehavior";
-constexpr const char* kPriorityMan = "Sub_PriorityManBehavior";
-constexpr const char* kWingCommands = "Sub_Wing_CommandsBehavior";
-constexpr const char* kDogfight = "Sub_DogfightBehavior";
-constexpr const char* kBrakeSam = "Sub_Brake_SAMBehavior";
-const std::vector<std::string> kStandIns{kCoPilot, kPriorityMan, kWingCommands, kDogfight, kBrakeSam, "Elsewhere"};
-
-Answer threat(double v, int error = 0) { return {"Sim_Conditions_GetDistanceToClosestAirThreat", v, error}; }
-Answer primaryDistance(double v) { return {"Sim_BConditions_DistanceToPrimaryTarget", v}; }
-Answer primaryDestroyed(double v) { return {"Sim_BConditions_PrimaryTargetDestroyed", v}; }
-Answer range(double v, int error = 0) { return {"Sim_BConditions_TargetRange", v, error}; }
-Answer airTarget(double v) { return {"Sim_BConditions_TargetIsAnAirTarget", v}; }
 Answer height(double v) { return {"Sim_Conditions_GetAGL", v}; }
-Answer altitude(double v) { return {"Sim_BConditions_TargetAltitude", v}; }
-Answer missile(double v) { return {"Sim_Conditions_GetDistanceToClosingMissile", v}; }
-Answer stage(double v) { return {"Sim_BConditions_FlightStageCondition", v}; }
-Answer yes(const char* query) { return {query, 1}; }
 
-const std::string kRanPriorityMan = ran(kPriorityMan);
 const std::string kLockThreat = call("Sim_Actions_LockOnAirThreat");
 const std::string kLockPrimary = call("Sim_Actions_LockOnPrimaryTarget");
 const std::string kNextAir = call("Sim_BActions_NextAirTarget");
@@ -224,7 +81,7 @@ TEST(CAP, HandsOverByFormationPosition) {
     Scripted<library::CAPBehavior> cap({{"Sim_Conditions_GetMyFormationPosition", double(c.position)}}, kStandIns);
     std::vector<std::string> expected(c.queries,
                                       "Sim_Conditions_GetMyFormationPosition(7) = " + std::to_string(c.position));
-    expected.push_back(kEndCycle);
+    expected.push_back(kEnd);
     EXPECT_EQ(cap.update(), expected);
     EXPECT_EQ(cap.delegate(), c.list);
   }
@@ -241,76 +98,76 @@ TEST(CAP, ListRunsEverySecondUpdateAndThePositionIsReadInBetween) {
   cap.update(0);
   EXPECT_EQ(cap.delegate(), "S_CAP_2Behavior");
 
-  EXPECT_EQ(cap.commands(1), (std::vector<std::string>{kRanPriorityMan, kWedge, kNextMissile, kEndCycle}));
+  EXPECT_EQ(cap.commands(1), (std::vector<std::string>{kRanPriorityMan, kWedge, kNextMissile, kEnd}));
   EXPECT_EQ(cap.delegate(), "");
   EXPECT_EQ(cap.unit.findBehavior("S_CAP_2Behavior")->getParent(), nullptr);
 
   cap.update(2);
   EXPECT_EQ(cap.delegate(), "S_CAP_1Behavior");
-  EXPECT_EQ(cap.commands(3), (std::vector<std::string>{kRanPriorityMan, kShandel, kNavigate, kNextMissile, kEndCycle}));
+  EXPECT_EQ(cap.commands(3), (std::vector<std::string>{kRanPriorityMan, kShandel, kNavigate, kNextMissile, kEnd}));
   EXPECT_EQ(cap.delegate(), "");
 }
 
 // ---------------------------------------------------------------- lead
 
 TEST(S_CAP_1, Steps) {
-  const std::vector<std::string> patrol{kRanPriorityMan, kShandel, kNavigate, kNextMissile, kEndCycle};
+  const std::vector<std::string> patrol{kRanPriorityMan, kShandel, kNavigate, kNextMissile, kEnd};
   const ListCase cases[] = {
       {"patrol", {}, patrol},
-      {"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEndCycle}, kCoPilot},
-      {"the flight manager hands over: the pass ends", {}, {kRanPriorityMan, kEndCycle}, "Elsewhere", kPriorityMan},
+      {"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEnd}, kCoPilot},
+      {"the flight manager hands over: the pass ends", {}, {kRanPriorityMan, kEnd}, "Elsewhere", kPriorityMan},
       {"threat at 9000: lock, dogfight, flares, phrase",
        {threat(9000)},
-       {kRanPriorityMan, kLockThreat, kFlares, kDefensive, kEndCycle},
+       {kRanPriorityMan, kLockThreat, kFlares, kDefensive, kEnd},
        kDogfight},
       {"threat at 9000 with an error: patrol", {threat(9000, 1)}, patrol},
       {"threat at 9001: patrol", {threat(9001)}, patrol},
       {"primary alive at 26999, target at 10000.5: back to the primary",
        {primaryDistance(26999), primaryDestroyed(0), range(10000.5)},
-       {kRanPriorityMan, kLockPrimary, kShandel, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kLockPrimary, kShandel, kNavigate, kNextMissile, kEnd}},
       {"primary alive at 26999, target at 10000: kept",
        {primaryDistance(26999), primaryDestroyed(0), range(10000)},
        patrol},
       {"primary alive at 27000: not locked", {primaryDistance(27000), primaryDestroyed(0), range(10000.5)}, patrol},
       {"target destroyed: next",
        {yes("Sim_BConditions_TargetDestroyed")},
-       {kRanPriorityMan, kNextAir, kShandel, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kNextAir, kShandel, kNavigate, kNextMissile, kEnd}},
       {"not an air target: next",
        {airTarget(0)},
-       {kRanPriorityMan, kNextAir, kShandel, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kNextAir, kShandel, kNavigate, kNextMissile, kEnd}},
       {"target at 37000.5: next, no Shandel",
        {range(37000.5)},
-       {kRanPriorityMan, kNextAir, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kNextAir, kNavigate, kNextMissile, kEnd}},
       {"target at 37000.5 with an error: no next target",
        {range(37000.5, 1)},
-       {kRanPriorityMan, kNavigate, kNextMissile, kEndCycle}},
-      {"live air target at exactly 9000: dogfight", {range(9000)}, {kRanPriorityMan, kOffensive, kEndCycle}, kDogfight},
+       {kRanPriorityMan, kNavigate, kNextMissile, kEnd}},
+      {"live air target at exactly 9000: dogfight", {range(9000)}, {kRanPriorityMan, kOffensive, kEnd}, kDogfight},
       {"live air target at 9000.5: on to the missile steps", {range(9000.5)}, patrol},
       {"target at 9000 with an error: no dogfight, no Shandel",
        {range(9000, 1)},
-       {kRanPriorityMan, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kNavigate, kNextMissile, kEnd}},
       {"a radar missile on board",
        {{"Sim_Conditions_GetNumberOfRadarMissiles", 1}},
-       {kRanPriorityMan, kRadar, kShandel, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kRadar, kShandel, kNavigate, kNextMissile, kEnd}},
       {"height exactly 50 in the zone: launch",
        {height(50), yes("Sim_BConditions_TargetInCurrentMissileDLZ")},
-       {kRanPriorityMan, kLaunch, kShandel, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kLaunch, kShandel, kNavigate, kNextMissile, kEnd}},
       {"height 49 in the zone: no launch", {height(49), yes("Sim_BConditions_TargetInCurrentMissileDLZ")}, patrol},
       {"under a target 4500 high at 30000: Himelman and Shandel",
        {yes("Sim_BConditions_LowerThanTarget"), altitude(4500), range(30000)},
-       {kRanPriorityMan, kHimelman, kShandel, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kHimelman, kShandel, kNavigate, kNextMissile, kEnd}},
       {"under a target 4000 high: no Himelman", {yes("Sim_BConditions_LowerThanTarget"), altitude(4000)}, patrol},
       {"SAM closing at 18000: break",
        {missile(18000), yes("Sim_Conditions_IsSAMLaunched")},
-       {kRanPriorityMan, kShandel, kDefensive, kEndCycle},
+       {kRanPriorityMan, kShandel, kDefensive, kEnd},
        kBrakeSam},
       {"SAM closing at 18001: nothing", {missile(18001), yes("Sim_Conditions_IsSAMLaunched")}, patrol},
       {"missile closing at 18000: chaff, turn, flares",
        {missile(18000), yes("Sim_Conditions_IsAAMissileLaunched")},
-       {kRanPriorityMan, kShandel, kChaff, kTurn90, kFlares, kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kShandel, kChaff, kTurn90, kFlares, kNavigate, kNextMissile, kEnd}},
       {"holding: hold, and navigation still",
        {stage(8)},
-       {kRanPriorityMan, kShandel, call("Sim_BActions_HoldPosition"), kNavigate, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kShandel, call("Sim_BActions_HoldPosition"), kNavigate, kNextMissile, kEnd}},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -350,53 +207,53 @@ TEST(S_CAP_2And3, Steps) {
     ListCase two;
     std::vector<std::string> three;  // S_CAP_3's commands; the same delegate
   };
-  const std::vector<std::string> patrol{kRanPriorityMan, kWedge, kNextMissile, kEndCycle};
+  const std::vector<std::string> patrol{kRanPriorityMan, kWedge, kNextMissile, kEnd};
   const Answer primaryNearAndAlive[] = {primaryDistance(20000), primaryDestroyed(0)};
   const Case cases[] = {
       {{"patrol", {}, patrol}, patrol},
-      {{"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEndCycle}, kCoPilot},
-       {kEndCycle}},
+      {{"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEnd}, kCoPilot},
+       {kEnd}},
       {{"the player leads: wingman commands",
         {yes("Sim_Conditions_IsLeaderControlledByPlayer")},
-        {kRanPriorityMan, ran(kWingCommands), kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, ran(kWingCommands), kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, ran(kWingCommands), kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, ran(kWingCommands), kWedge, kNextMissile, kEnd}},
       {{"the wingman commands hand over: the pass ends",
         {yes("Sim_Conditions_IsLeaderControlledByPlayer")},
-        {kRanPriorityMan, ran(kWingCommands), kEndCycle},
+        {kRanPriorityMan, ran(kWingCommands), kEnd},
         "Elsewhere",
         kWingCommands},
-       {kRanPriorityMan, ran(kWingCommands), kEndCycle}},
-      {{"threat at 9000", {threat(9000)}, {kRanPriorityMan, kLockThreat, kFlares, kDefensive, kEndCycle}, kDogfight},
-       {kRanPriorityMan, kLockThreat, kFlares, kDefensive, kEndCycle}},
+       {kRanPriorityMan, ran(kWingCommands), kEnd}},
+      {{"threat at 9000", {threat(9000)}, {kRanPriorityMan, kLockThreat, kFlares, kDefensive, kEnd}, kDogfight},
+       {kRanPriorityMan, kLockThreat, kFlares, kDefensive, kEnd}},
       {{"live air target at 8000: position 2 says \"@\" and locks no primary; both dogfight",
         {primaryNearAndAlive[0], primaryNearAndAlive[1], range(8000)},
-        {kRanPriorityMan, kSpotted, kOffensive, kEndCycle},
+        {kRanPriorityMan, kSpotted, kOffensive, kEnd},
         kDogfight},
-       {kRanPriorityMan, kOffensive, kEndCycle}},
+       {kRanPriorityMan, kOffensive, kEnd}},
       {{"ground target at 8000: position 2 \"@\" and split-S, position 3 Shandel",
         {primaryNearAndAlive[0], primaryNearAndAlive[1], range(8000), airTarget(0)},
-        {kRanPriorityMan, kSpotted, kNextAir, kSplitS, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kNextAir, kShandel, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kSpotted, kNextAir, kSplitS, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kNextAir, kShandel, kWedge, kNextMissile, kEnd}},
       {{"target at 10000: \"@\" on 2, no lock on either",
         {primaryNearAndAlive[0], primaryNearAndAlive[1], range(10000), airTarget(0)},
-        {kRanPriorityMan, kSpotted, kNextAir, kSplitS, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kNextAir, kShandel, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kSpotted, kNextAir, kSplitS, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kNextAir, kShandel, kWedge, kNextMissile, kEnd}},
       {{"target at 10000.5, primary near: both lock the primary",
         {primaryNearAndAlive[0], primaryNearAndAlive[1], range(10000.5)},
-        {kRanPriorityMan, kLockPrimary, kSplitS, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kLockPrimary, kShandel, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kLockPrimary, kSplitS, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kLockPrimary, kShandel, kWedge, kNextMissile, kEnd}},
       {{"member on the target, leader locked, not the primary: both sort",
         {yes("Sim_Conditions_IsAnyMemberOnMyTarget"), yes("Sim_Conditions_IsLeaderLockedOnAirTarget")},
-        {kRanPriorityMan, kSort, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kSort, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kSort, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kSort, kWedge, kNextMissile, kEnd}},
       {{"leader locked, no member on the target: only position 3 sorts",
         {yes("Sim_Conditions_IsLeaderLockedOnAirTarget")},
         patrol},
-       {kRanPriorityMan, kSort, kWedge, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kSort, kWedge, kNextMissile, kEnd}},
       {{"member query with an error: only position 3 sorts",
         {{"Sim_Conditions_IsAnyMemberOnMyTarget", 1, 1}, yes("Sim_Conditions_IsLeaderLockedOnAirTarget")},
         patrol},
-       {kRanPriorityMan, kSort, kWedge, kNextMissile, kEndCycle}},
+       {kRanPriorityMan, kSort, kWedge, kNextMissile, kEnd}},
       {{"on the primary target: neither sorts",
         {yes("Sim_Conditions_IsAnyMemberOnMyTarget"), yes("Sim_Conditions_IsLeaderLockedOnAirTarget"),
          yes("Sim_BConditions_PrimaryTarget")},
@@ -404,10 +261,10 @@ TEST(S_CAP_2And3, Steps) {
        patrol},
       {{"leader locked, target at 9000: position 3 sorts only beyond 9000",
         {yes("Sim_Conditions_IsLeaderLockedOnAirTarget"), range(9000), airTarget(0)},
-        {kRanPriorityMan, kSpotted, kNextAir, kSplitS, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kNextAir, kShandel, kWedge, kNextMissile, kEndCycle}},
-      {{"target at 27000.5: next", {range(27000.5)}, {kRanPriorityMan, kNextAir, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kNextAir, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kSpotted, kNextAir, kSplitS, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kNextAir, kShandel, kWedge, kNextMissile, kEnd}},
+      {{"target at 27000.5: next", {range(27000.5)}, {kRanPriorityMan, kNextAir, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kNextAir, kWedge, kNextMissile, kEnd}},
       {{"target at 27000: kept", {range(27000)}, patrol}, patrol},
       {{"height exactly 50 in the zone: no launch",
         {height(50), yes("Sim_BConditions_TargetInCurrentMissileDLZ")},
@@ -415,29 +272,29 @@ TEST(S_CAP_2And3, Steps) {
        patrol},
       {{"height 51 in the zone: launch",
         {height(51), yes("Sim_BConditions_TargetInCurrentMissileDLZ")},
-        {kRanPriorityMan, kLaunch, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kLaunch, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kLaunch, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kLaunch, kWedge, kNextMissile, kEnd}},
       {{"a radar missile on board",
         {{"Sim_Conditions_GetNumberOfRadarMissiles", 1}},
-        {kRanPriorityMan, kRadar, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kRadar, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kRadar, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kRadar, kWedge, kNextMissile, kEnd}},
       {{"under a target 4500 high at 18500",
         {yes("Sim_BConditions_LowerThanTarget"), altitude(4500), range(18500)},
-        {kRanPriorityMan, kHorizontal, kSplitS, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kHorizontal, kShandel, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kHorizontal, kSplitS, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kHorizontal, kShandel, kWedge, kNextMissile, kEnd}},
       {{"under a target 4500 high at 18500.5: no manoeuvre",
         {yes("Sim_BConditions_LowerThanTarget"), altitude(4500), range(18500.5)},
         patrol},
        patrol},
       {{"SAM closing at 18000: break",
         {missile(18000), yes("Sim_Conditions_IsSAMLaunched")},
-        {kRanPriorityMan, kDefensive, kEndCycle},
+        {kRanPriorityMan, kDefensive, kEnd},
         kBrakeSam},
-       {kRanPriorityMan, kDefensive, kEndCycle}},
+       {kRanPriorityMan, kDefensive, kEnd}},
       {{"missile closing at 18000: position 2 adds the turn",
         {missile(18000), yes("Sim_Conditions_IsAAMissileLaunched")},
-        {kRanPriorityMan, kChaff, kFlares, kTurn90, kWedge, kNextMissile, kEndCycle}},
-       {kRanPriorityMan, kChaff, kFlares, kWedge, kNextMissile, kEndCycle}},
+        {kRanPriorityMan, kChaff, kFlares, kTurn90, kWedge, kNextMissile, kEnd}},
+       {kRanPriorityMan, kChaff, kFlares, kWedge, kNextMissile, kEnd}},
       {{"missile closing at 18001: nothing", {missile(18001), yes("Sim_Conditions_IsAAMissileLaunched")}, patrol},
        patrol},
   };
@@ -475,7 +332,7 @@ TEST(S_CAP_2And3, ReapplyTheOrderedFormation) {
     SCOPED_TRACE("formation " + number(c.formation));
     std::vector<std::string> expected{kRanPriorityMan};
     expected.insert(expected.end(), c.commands.begin(), c.commands.end());
-    expected.push_back(kEndCycle);
+    expected.push_back(kEnd);
     Scripted<library::S_CAP_2Behavior> two(kBaseline, kStandIns);
     two.unit.setCharacterVariable(library::kCharVarFormation, c.formation);
     EXPECT_EQ(two.commands(), expected);

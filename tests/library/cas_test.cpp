@@ -5,168 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "library/CASBehavior.h"
 #include "library/S_CAS1Behavior.h"
 #include "library/S_CAS2Behavior.h"
-#include "runtime/character.h"
-#include "simhost/host.h"
-#include "simhost/testing.h"
+#include "stand_in_fixture.h"
 
 namespace {
 
-using library::LibraryBehavior;
-using runtime::GenericCharacter;
+using namespace librarytest;
 
-constexpr std::int32_t kId = 7;
-constexpr const char* kEndCycle = "Sim_Behavior_SetEndCycle(7)";
-
-// One scripted answer; from/until in seconds (inclusive), so that a test can
-// change the answer from one update to the next. Later answers win.
-struct Answer {
-  std::string call;
-  double value = 0.0;
-  int error = 0;
-  double from = 0.0;
-  double until = 1e9;
-};
-
-std::string number(double value) {
-  char buffer[64];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-std::string scenario(const std::vector<Answer>& answers) {
-  std::string json = "{\"answers\": [";
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const Answer& a = answers[i];
-    json += i == 0 ? "" : ", ";
-    json += "{\"call\": \"" + a.call + "\", \"value\": " + number(a.value) + ", \"error\": " + std::to_string(a.error);
-    json += ", \"from\": " + number(a.from) + ", \"until\": " + number(a.until) + "}";
-  }
-  return json + "]}";
-}
-
-// A command of the owner as the trace shows it: call("Sim_BActions_Gun", "80, 0, 0").
-std::string call(const std::string& name, const std::string& further = "") {
-  return name + "(7" + (further.empty() ? "" : ", " + further) + ")";
-}
-
-// Stands in for a sub-behaviour of another engineer's list: marks its run in
-// the trace, then hands over where the test says.
-class StandIn final : public LibraryBehavior {
- public:
-  StandIn(GenericCharacter* owner, const std::string& className) : LibraryBehavior(owner, className.c_str()) {}
-  void reset() override {}
-  Behavior* handOverTo = nullptr;
-
- protected:
-  std::int32_t step(std::int32_t n) override {
-    if (n != 1) return runtime::kStateEnded;
-    runtime::hostApi.Sim_Actions_LogMessage(("ran " + getName()).c_str());
-    if (handOverTo != nullptr) return handOver(handOverTo);
-    return runtime::kStateEnded;
-  }
-};
-
-std::string ran(const std::string& className) { return "Sim_Actions_LogMessage(\"ran " + className + "\")"; }
-
-// A character embedding one B; the stand-ins are filed before B's reset, so
-// that B finds them in place of the real sub-behaviours.
-template <class B>
-class Unit final : public GenericCharacter {
- public:
-  explicit Unit(std::vector<std::string> standIns) : standIns_(std::move(standIns)) {}
-  ~Unit() override { destroyCreatedBehaviors(&behavior); }
-  void attach(std::int32_t id) override {
-    bindEntity(id);
-    clearCharacterVariables();
-    for (const std::string& name : standIns_) new StandIn(this, name);
-    behavior.reset();
-  }
-  void handleEvent(runtime::CharacterEvent*) override {}
-  GenericCharacter* createInstance() override { return nullptr; }
-  StandIn* standIn(const std::string& name) const { return static_cast<StandIn*>(findBehavior(name)); }
-
-  B behavior{this};
-
- private:
-  std::vector<std::string> standIns_;
-};
-
-// A host with scripted answers and one unit, entity 7, whose behaviour the
-// test updates itself.
-template <class B>
-class Scripted {
- public:
-  explicit Scripted(const std::vector<Answer>& answers, std::vector<std::string> standIns = {})
-      : host(scenario(answers), trace), unit(std::move(standIns)) {
-    host.attach(kId, &unit);
-  }
-
-  // One update at `time`: the host calls it made, without their times.
-  std::vector<std::string> update(double time = 0.0) {
-    host.runUntil(time);
-    const std::size_t start = trace.str().size();
-    unit.behavior.update();
-    std::vector<std::string> calls;
-    for (const std::string& line : simhost::testing::lines(trace.str().substr(start))) {
-      calls.push_back(line.substr(line.find(' ') + 1));
-    }
-    return calls;
-  }
-  // The commands of one update: the calls that return nothing.
-  std::vector<std::string> commands(double time = 0.0) {
-    std::vector<std::string> result;
-    for (const std::string& line : update(time)) {
-      if (line.find(" = ") == std::string::npos) result.push_back(line);
-    }
-    return result;
-  }
-  // The class name of the behaviour's delegate, "" for none.
-  std::string delegate() const {
-    const runtime::Behavior* d = unit.behavior.getDelegate();
-    return d == nullptr ? "" : d->getName();
-  }
-
-  std::ostringstream trace;
-  simhost::Host host;
-  Unit<B> unit;
-};
-
-std::vector<Answer> operator+(std::vector<Answer> a, const std::vector<Answer>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-constexpr const char* kCoPilot = "Sub_CoPilotBehavior";
-constexpr const char* kPriorityMan = "Sub_PriorityManBehavior";
-constexpr const char* kWingCommands = "Sub_Wing_CommandsBehavior";
-constexpr const char* kDogfight = "Sub_DogfightBehavior";
-constexpr const char* kBrakeSam = "Sub_Brake_SAMBehavior";
-const std::vector<std::string> kStandIns{kCoPilot, kPriorityMan, kWingCommands, kDogfight, kBrakeSam, "Elsewhere"};
-
-Answer threat(double v, int error = 0) { return {"Sim_Conditions_GetDistanceToClosestAirThreat", v, error}; }
-Answer range(double v, int error = 0) { return {"Sim_BConditions_TargetRange", v, error}; }
-Answer primaryDistance(double v) { return {"Sim_BConditions_DistanceToPrimaryTarget", v}; }
-Answer primaryDestroyed(double v) { return {"Sim_BConditions_PrimaryTargetDestroyed", v}; }
 Answer secondaryDistance(double v) { return {"Sim_Conditions_GetSecondaryTargetDistance", v}; }
 Answer secondaryAlive(double v, int error = 0) { return {"Sim_Conditions_IsSecondaryTargetAlive", v, error}; }
-Answer stage(double v) { return {"Sim_BConditions_FlightStageCondition", v}; }
-Answer missile(double v) { return {"Sim_Conditions_GetDistanceToClosingMissile", v}; }
 Answer harms(double v) { return {"Sim_Conditions_GetNumberOfHARMMissiles", v}; }
 Answer mavericks(double v) { return {"Sim_Conditions_GetNumberOfMavrikMissiles", v}; }
 Answer lgbs(double v) { return {"Sim_Conditions_GetNumberOfLGBBombs", v}; }
 Answer gpBombs(double v) { return {"Sim_Conditions_GetNumberOfGPBombs", v}; }
-Answer yes(const char* query) { return {query, 1}; }
 const Answer kBuilding{"Sim_Conditions_IsTargetType", 1};
 const Answer kInZone{"Sim_BConditions_TargetInCurrentMissileDLZ", 1};
 
-const std::string kRanPriorityMan = ran(kPriorityMan);
 const std::string kLockThreat = call("Sim_Actions_LockOnAirThreat");
 const std::string kLockPrimary = call("Sim_Actions_LockOnPrimaryTarget");
 const std::string kLockSecondary = call("Sim_Actions_LockOnSecondaryTarget");
@@ -235,7 +94,7 @@ TEST(CAS, HandsOverTheLeadAndEveryWingman) {
     Scripted<library::CASBehavior> cas({{"Sim_Conditions_GetMyFormationPosition", double(c.position)}}, kStandIns);
     std::vector<std::string> expected(c.queries,
                                       "Sim_Conditions_GetMyFormationPosition(7) = " + std::to_string(c.position));
-    expected.push_back(kEndCycle);
+    expected.push_back(kEnd);
     EXPECT_EQ(cas.update(), expected);
     EXPECT_EQ(cas.delegate(), c.list);
   }
@@ -248,7 +107,7 @@ TEST(CAS, ListRunsOnTheNextUpdateAndGivesControlBack) {
                                      kStandIns);
   cas.update(0);
   EXPECT_EQ(cas.delegate(), "S_CAS1Behavior");
-  EXPECT_EQ(cas.commands(1), (std::vector<std::string>{kRanPriorityMan, kNavigate, kNextAGMissile, kEndCycle}));
+  EXPECT_EQ(cas.commands(1), (std::vector<std::string>{kRanPriorityMan, kNavigate, kNextAGMissile, kEnd}));
   EXPECT_EQ(cas.delegate(), "");
   cas.update(2);
   EXPECT_EQ(cas.delegate(), "S_CAS1Behavior");
@@ -257,19 +116,19 @@ TEST(CAS, ListRunsOnTheNextUpdateAndGivesControlBack) {
 // ---------------------------------------------------------------- lead
 
 TEST(S_CAS1, Steps) {
-  const std::vector<std::string> patrol{kRanPriorityMan, kNavigate, kNextAGMissile, kEndCycle};
+  const std::vector<std::string> patrol{kRanPriorityMan, kNavigate, kNextAGMissile, kEnd};
   // A list's commands: the flight manager, those given, then navigation and the end.
   auto pass = [](std::vector<std::string> middle) {
     middle.insert(middle.begin(), kRanPriorityMan);
-    middle.insert(middle.end(), {kNavigate, kNextAGMissile, kEndCycle});
+    middle.insert(middle.end(), {kNavigate, kNextAGMissile, kEnd});
     return middle;
   };
   runCases<library::S_CAS1Behavior>({
       {"patrol", {}, patrol},
-      {"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEndCycle}, 0, 0, kCoPilot},
+      {"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEnd}, 0, 0, kCoPilot},
       {"the flight manager hands over: the pass ends",
        {},
-       {kRanPriorityMan, kEndCycle},
+       {kRanPriorityMan, kEnd},
        0,
        0,
        "Elsewhere",
@@ -277,7 +136,7 @@ TEST(S_CAS1, Steps) {
       {"threat at 5500, 4999 from the target: no dogfight, guns", {threat(5500), range(4999)}, pass({kGun, kStrafe})},
       {"threat at 5500, 5000 from the target: dogfight",
        {threat(5500), range(5000)},
-       {kRanPriorityMan, kLockThreat, kDefensive, kEndCycle},
+       {kRanPriorityMan, kLockThreat, kDefensive, kEnd},
        0,
        0,
        kDogfight},
@@ -328,7 +187,7 @@ TEST(S_CAS1, Steps) {
       {"launch zone at 27000.5: no launch", {range(27000.5), kInZone}, patrol, 1, 1},
       {"SAM closing at 18500: break",
        {missile(18500), yes("Sim_Conditions_IsSAMLaunched")},
-       {kRanPriorityMan, kDefensive, kEndCycle},
+       {kRanPriorityMan, kDefensive, kEnd},
        0,
        0,
        kBrakeSam},
@@ -367,30 +226,30 @@ TEST(S_CAS1, StageFiveCountsARangeErrorAsNear) {
 // ---------------------------------------------------------------- wingmen
 
 TEST(S_CAS2, Steps) {
-  const std::vector<std::string> patrol{kRanPriorityMan, kWedge, kNextAGMissile, kEndCycle};
+  const std::vector<std::string> patrol{kRanPriorityMan, kWedge, kNextAGMissile, kEnd};
   // A list's commands: the flight manager, those given, then the formation and the end.
   auto pass = [](std::vector<std::string> middle) {
     middle.insert(middle.begin(), kRanPriorityMan);
-    middle.insert(middle.end(), {kWedge, kNextAGMissile, kEndCycle});
+    middle.insert(middle.end(), {kWedge, kNextAGMissile, kEnd});
     return middle;
   };
   const Answer destroyed = yes("Sim_BConditions_TargetDestroyed");
   runCases<library::S_CAS2Behavior>({
       {"patrol", {}, patrol},
-      {"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEndCycle}, 0, 0, kCoPilot},
+      {"the player flies: co-pilot", {yes("Sim_Conditions_IsControlledByPlayer")}, {kEnd}, 0, 0, kCoPilot},
       {"the player leads: wingman commands",
        {yes("Sim_Conditions_IsLeaderControlledByPlayer")},
        pass({ran(kWingCommands)})},
       {"the wingman commands hand over: the pass ends",
        {yes("Sim_Conditions_IsLeaderControlledByPlayer")},
-       {kRanPriorityMan, ran(kWingCommands), kEndCycle},
+       {kRanPriorityMan, ran(kWingCommands), kEnd},
        0,
        0,
        "Elsewhere",
        kWingCommands},
       {"threat at 5500 whatever the target range: dogfight",
        {threat(5500), range(1000)},
-       {kRanPriorityMan, kLockThreat, kDefensive, kEndCycle},
+       {kRanPriorityMan, kLockThreat, kDefensive, kEnd},
        0,
        0,
        kDogfight},
@@ -434,7 +293,7 @@ TEST(S_CAS2, Steps) {
        pass({ran(kBrakeSam), kChaff, kFlares, kDefensive})},
       {"SAM closing at 19000, the break hands over: nothing more",
        {missile(19000), yes("Sim_Conditions_IsSAMLaunched")},
-       {kRanPriorityMan, ran(kBrakeSam), kEndCycle},
+       {kRanPriorityMan, ran(kBrakeSam), kEnd},
        0,
        0,
        "Elsewhere",
@@ -464,7 +323,7 @@ TEST(S_CAS2, ReappliesTheOrderedFormation) {
     SCOPED_TRACE("formation " + number(c.formation));
     std::vector<std::string> expected{kRanPriorityMan};
     expected.insert(expected.end(), c.commands.begin(), c.commands.end());
-    expected.push_back(kEndCycle);
+    expected.push_back(kEnd);
     Scripted<library::S_CAS2Behavior> wingman(kBaseline, kStandIns);
     wingman.unit.setCharacterVariable(library::kCharVarFormation, c.formation);
     EXPECT_EQ(wingman.commands(), expected);

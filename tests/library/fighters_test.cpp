@@ -3,8 +3,6 @@
 // host answers.
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,145 +11,16 @@
 #include "library/AAWingBehavior.h"
 #include "library/AttackAirTargetBehavior.h"
 #include "library/Interceptor1Behavior.h"
-#include "runtime/character.h"
-#include "simhost/host.h"
-#include "simhost/testing.h"
+#include "stand_in_fixture.h"
 
 namespace {
 
-using library::LibraryBehavior;
-using runtime::GenericCharacter;
-
-constexpr std::int32_t kId = 7;
-constexpr const char* kEndCycle = "Sim_Behavior_SetEndCycle(7)";
-
-// One scripted answer; from/until in seconds (inclusive), so that a test can
-// change the answer from one update to the next. Later answers win.
-struct Answer {
-  std::string call;
-  double value = 0.0;
-  int error = 0;
-  double from = 0.0;
-  double until = 1e9;
-};
-
-std::string number(double value) {
-  char buffer[64];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-std::string scenario(const std::vector<Answer>& answers) {
-  std::string json = "{\"answers\": [";
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const Answer& a = answers[i];
-    json += i == 0 ? "" : ", ";
-    json += "{\"call\": \"" + a.call + "\", \"value\": " + number(a.value) + ", \"error\": " + std::to_string(a.error);
-    json += ", \"from\": " + number(a.from) + ", \"until\": " + number(a.until) + "}";
-  }
-  return json + "]}";
-}
-
-// A command of the owner as the trace shows it: call("Sim_BActions_Gun", "80, 0, 0").
-std::string call(const std::string& name, const std::string& further = "") {
-  return name + "(7" + (further.empty() ? "" : ", " + further) + ")";
-}
-
-// Stands in for a sub-behaviour of another engineer's list: marks its run in
-// the trace, then hands over where the test says.
-class StandIn final : public LibraryBehavior {
- public:
-  StandIn(GenericCharacter* owner, const std::string& className) : LibraryBehavior(owner, className.c_str()) {}
-  void reset() override {}
-  Behavior* handOverTo = nullptr;
-
- protected:
-  std::int32_t step(std::int32_t n) override {
-    if (n != 1) return runtime::kStateEnded;
-    runtime::hostApi.Sim_Actions_LogMessage(("ran " + getName()).c_str());
-    if (handOverTo != nullptr) return handOver(handOverTo);
-    return runtime::kStateEnded;
-  }
-};
-
-std::string ran(const std::string& className) { return "Sim_Actions_LogMessage(\"ran " + className + "\")"; }
-
-// A character embedding one B; the stand-ins are filed before B's reset, so
-// that B finds them in place of the real sub-behaviours.
-template <class B>
-class Unit final : public GenericCharacter {
- public:
-  explicit Unit(std::vector<std::string> standIns) : standIns_(std::move(standIns)) {}
-  ~Unit() override { destroyCreatedBehaviors(&behavior); }
-  void attach(std::int32_t id) override {
-    bindEntity(id);
-    clearCharacterVariables();
-    for (const std::string& name : standIns_) new StandIn(this, name);
-    behavior.reset();
-  }
-  void handleEvent(runtime::CharacterEvent*) override {}
-  GenericCharacter* createInstance() override { return nullptr; }
-  StandIn* standIn(const std::string& name) const { return static_cast<StandIn*>(findBehavior(name)); }
-
-  B behavior{this};
-
- private:
-  std::vector<std::string> standIns_;
-};
-
-// A host with scripted answers and one unit, entity 7, whose behaviour the
-// test updates itself.
-template <class B>
-class Scripted {
- public:
-  explicit Scripted(const std::vector<Answer>& answers, std::vector<std::string> standIns = {})
-      : host(scenario(answers), trace), unit(std::move(standIns)) {
-    host.attach(kId, &unit);
-  }
-
-  // One update at `time`: the host calls it made, without their times.
-  std::vector<std::string> update(double time = 0.0) {
-    host.runUntil(time);
-    const std::size_t start = trace.str().size();
-    unit.behavior.update();
-    std::vector<std::string> calls;
-    for (const std::string& line : simhost::testing::lines(trace.str().substr(start))) {
-      calls.push_back(line.substr(line.find(' ') + 1));
-    }
-    return calls;
-  }
-  // The commands of one update: the calls that return nothing.
-  std::vector<std::string> commands(double time = 0.0) {
-    std::vector<std::string> result;
-    for (const std::string& line : update(time)) {
-      if (line.find(" = ") == std::string::npos) result.push_back(line);
-    }
-    return result;
-  }
-  // The class name of the behaviour's delegate, "" for none.
-  std::string delegate() const {
-    const runtime::Behavior* d = unit.behavior.getDelegate();
-    return d == nullptr ? "" : d->getName();
-  }
-
-  std::ostringstream trace;
-  simhost::Host host;
-  Unit<B> unit;
-};
-
-std::vector<Answer> operator+(std::vector<Answer> a, const std::vector<Answer>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using namespace librarytest;
 
 constexpr const char* kAttack = "AttackAirTargetBehavior";
 
-Answer stage(double v) { return {"Sim_BConditions_FlightStageCondition", v}; }
 Answer speed(double v) { return {"Sim_BConditions_Velocity", v}; }
 Answer fuel(double v) { return {"Sim_BConditions_FuelLeft", v}; }
-Answer range(double v, int error = 0) { return {"Sim_BConditions_TargetRange", v, error}; }
-Answer altitude(double v, int error = 0) { return {"Sim_BConditions_TargetAltitude", v, error}; }
-Answer primaryDestroyed(double v) { return {"Sim_BConditions_PrimaryTargetDestroyed", v}; }
-Answer targetDestroyed(double v) { return {"Sim_BConditions_TargetDestroyed", v}; }
 Answer random(double v) { return {"Sim_BConditions_Random", v}; }
 Answer missed(double v) { return {"Sim_BConditions_TargetMissed", v}; }
 Answer inZone(double v) { return {"Sim_BConditions_TargetInCurrentMissileDLZ", v}; }
@@ -204,47 +73,47 @@ TEST(AAPrimaryFirst, Steps) {
   runCases<library::AAPrimaryFirstBehavior>(
       kLeadBaseline,
       {
-          {"baseline", {}, {kShandel, kNavigate, kEndCycle}},
-          {"on the runway at 250: take-off", {stage(2), speed(250)}, {kTakeoff, kEndCycle}},
-          {"on the runway at 250.5: on to the fight", {stage(2), speed(250.5)}, {kShandel, kNavigate, kEndCycle}},
-          {"mission over", {stage(7)}, {kGoHome, kEndCycle}},
-          {"fuel exactly 14: home", {fuel(14)}, {kGoHome, kEndCycle}},
-          {"fuel 14.5: on", {fuel(14.5)}, {kShandel, kNavigate, kEndCycle}},
-          {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEndCycle}},
-          {"speed 200: on", {speed(200)}, {kShandel, kNavigate, kEndCycle}},
-          {"primary alive: best target", {primaryDestroyed(0)}, {kBestTarget, kShandel, kNavigate, kEndCycle}},
+          {"baseline", {}, {kShandel, kNavigate, kEnd}},
+          {"on the runway at 250: take-off", {stage(2), speed(250)}, {kTakeoff, kEnd}},
+          {"on the runway at 250.5: on to the fight", {stage(2), speed(250.5)}, {kShandel, kNavigate, kEnd}},
+          {"mission over", {stage(7)}, {kGoHome, kEnd}},
+          {"fuel exactly 14: home", {fuel(14)}, {kGoHome, kEnd}},
+          {"fuel 14.5: on", {fuel(14.5)}, {kShandel, kNavigate, kEnd}},
+          {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEnd}},
+          {"speed 200: on", {speed(200)}, {kShandel, kNavigate, kEnd}},
+          {"primary alive: best target", {primaryDestroyed(0)}, {kBestTarget, kShandel, kNavigate, kEnd}},
           {"primary destroyed, target at 30000: next target, navigate and end, no heat missile",
            {range(30000)},
-           {kNextAir, kNavigate, kEndCycle}},
+           {kNextAir, kNavigate, kEnd}},
           {"primary alive, target at 30000: no next target",
            {primaryDestroyed(0), range(30000)},
-           {kBestTarget, kNavigate, kEndCycle}},
-          {"target destroyed", {targetDestroyed(1)}, {kNextAir, kShandel, kNavigate, kEndCycle}},
+           {kBestTarget, kNavigate, kEnd}},
+          {"target destroyed", {targetDestroyed(1)}, {kNextAir, kShandel, kNavigate, kEnd}},
           {"missed, random 25.5: countermeasures",
            {random(25.5), missed(1)},
-           {kChaff, kFlares, kShandel, kNavigate, kEndCycle}},
-          {"missed, random exactly 25: none", {random(25), missed(1)}, {kShandel, kNavigate, kEndCycle}},
-          {"outside the launch zone: next missile", {inZone(0)}, {kNextMissile, kShandel, kNavigate, kEndCycle}},
-          {"in the zone at 17999: launch", {range(17999)}, {kLaunch, kShandel, kNavigate, kEndCycle}},
-          {"in the zone at 18000: no launch", {range(18000)}, {kShandel, kNavigate, kEndCycle}},
+           {kChaff, kFlares, kShandel, kNavigate, kEnd}},
+          {"missed, random exactly 25: none", {random(25), missed(1)}, {kShandel, kNavigate, kEnd}},
+          {"outside the launch zone: next missile", {inZone(0)}, {kNextMissile, kShandel, kNavigate, kEnd}},
+          {"in the zone at 17999: launch", {range(17999)}, {kLaunch, kShandel, kNavigate, kEnd}},
+          {"in the zone at 18000: no launch", {range(18000)}, {kShandel, kNavigate, kEnd}},
           {"target at 8000, 3000 high: heat, attack, Shandel and navigation",
            {range(8000)},
-           {kLaunch, kHeat, ran(kAttack), kShandel, kNavigate, kEndCycle}},
+           {kLaunch, kHeat, ran(kAttack), kShandel, kNavigate, kEnd}},
           {"target at 8000, 5000 high: the pass ends after the Himelman",
            {range(8000), altitude(5000)},
-           {kLaunch, kHeat, ran(kAttack), kHimelman, kEndCycle}},
-          {"target at exactly 9000: no close attack", {range(9000)}, {kLaunch, kShandel, kNavigate, kEndCycle}},
+           {kLaunch, kHeat, ran(kAttack), kHimelman, kEnd}},
+          {"target at exactly 9000: no close attack", {range(9000)}, {kLaunch, kShandel, kNavigate, kEnd}},
           {"the close attack hands over: the pass ends",
            {range(8000)},
-           {kLaunch, kHeat, ran(kAttack), kEndCycle},
+           {kLaunch, kHeat, ran(kAttack), kEnd},
            true},
           {"range with an error: no launch, no navigation, no attack",
            {range(5000, 1)},
-           {kShandel, kNavigate, kEndCycle}},
+           {kShandel, kNavigate, kEnd}},
           {"range 30000 with an error: on to the heat-missile step",
            {range(30000, 1)},
-           {kShandel, kNavigate, kEndCycle}},
-          {"altitude with an error: no manoeuvre", {altitude(3000, 1)}, {kNavigate, kEndCycle}},
+           {kShandel, kNavigate, kEnd}},
+          {"altitude with an error: no manoeuvre", {altitude(3000, 1)}, {kNavigate, kEnd}},
       });
 }
 
@@ -271,7 +140,7 @@ TEST(AAPrimaryFirst, AsksEachQueryOnceAndTheErrorOnlyWhenItsComparisonHolds) {
                                "Sim_Conditions_GetLastBehaviorApiError() = 0",
                                kShandel,
                                kNavigate,
-                               kEndCycle,
+                               kEnd,
                            }));
 }
 
@@ -285,24 +154,24 @@ TEST(AAPrimarywing, Steps) {
   runCases<library::AAPrimarywingBehavior>(
       kWingBaseline,
       {
-          {"baseline", {}, {kTactical, kEndCycle}},
-          {"on the runway at 250: no take-off", {stage(2), speed(250)}, {kTactical, kEndCycle}},
-          {"on the runway at 249.9: take-off", {stage(2), speed(249.9)}, {kTakeoff, kEndCycle}},
-          {"mission over", {stage(7)}, {kGoHome, kEndCycle}},
-          {"fuel exactly 11: on", {fuel(11)}, {kTactical, kEndCycle}},
-          {"fuel 10.9: home", {fuel(10.9)}, {kGoHome, kEndCycle}},
-          {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEndCycle}},
-          {"primary alive: best target", {primaryDestroyed(0)}, {kBestTarget, kTactical, kEndCycle}},
-          {"target destroyed", {targetDestroyed(1)}, {kNextAir, kTactical, kEndCycle}},
-          {"primary destroyed, target at 9000.5: next target", {range(9000.5)}, {kNextAir, kTactical, kEndCycle}},
+          {"baseline", {}, {kTactical, kEnd}},
+          {"on the runway at 250: no take-off", {stage(2), speed(250)}, {kTactical, kEnd}},
+          {"on the runway at 249.9: take-off", {stage(2), speed(249.9)}, {kTakeoff, kEnd}},
+          {"mission over", {stage(7)}, {kGoHome, kEnd}},
+          {"fuel exactly 11: on", {fuel(11)}, {kTactical, kEnd}},
+          {"fuel 10.9: home", {fuel(10.9)}, {kGoHome, kEnd}},
+          {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEnd}},
+          {"primary alive: best target", {primaryDestroyed(0)}, {kBestTarget, kTactical, kEnd}},
+          {"target destroyed", {targetDestroyed(1)}, {kNextAir, kTactical, kEnd}},
+          {"primary destroyed, target at 9000.5: next target", {range(9000.5)}, {kNextAir, kTactical, kEnd}},
           {"primary alive, target at 9000.5: kept",
            {primaryDestroyed(0), range(9000.5)},
-           {kBestTarget, kTactical, kEndCycle}},
-          {"missed, random 26: countermeasures", {random(26), missed(1)}, {kChaff, kFlares, kTactical, kEndCycle}},
-          {"target at 8999: heat and the close attack", {range(8999)}, {kHeat, ran(kAttack), kTactical, kEndCycle}},
-          {"the close attack hands over: the pass ends", {range(8999)}, {kHeat, ran(kAttack), kEndCycle}, true},
-          {"target at 8999 with an error: no attack", {range(8999, 1)}, {kTactical, kEndCycle}},
-          {"wingman destroyed: navigate", {wingmanDestroyed(1)}, {kNavigate, kEndCycle}},
+           {kBestTarget, kTactical, kEnd}},
+          {"missed, random 26: countermeasures", {random(26), missed(1)}, {kChaff, kFlares, kTactical, kEnd}},
+          {"target at 8999: heat and the close attack", {range(8999)}, {kHeat, ran(kAttack), kTactical, kEnd}},
+          {"the close attack hands over: the pass ends", {range(8999)}, {kHeat, ran(kAttack), kEnd}, true},
+          {"target at 8999 with an error: no attack", {range(8999, 1)}, {kTactical, kEnd}},
+          {"wingman destroyed: navigate", {wingmanDestroyed(1)}, {kNavigate, kEnd}},
       });
 }
 
@@ -326,27 +195,27 @@ TEST(AttackAirTarget, Steps) {
     std::vector<std::string> commands;
   };
   const Case cases[] = {
-      {"range exactly 2000: neither missile nor gun", {}, {kDogChase, kEndCycle}},
-      {"out of sight: tanks off", {lineOfSight(0)}, {call("Sim_Actions_DropFuelTanks"), kDogChase, kEndCycle}},
-      {"2000.5 with a missile: missile", {range(2000.5)}, {kNextMissile, kDogChase, kEndCycle}},
-      {"2000.5 without a missile: nothing", {range(2000.5), weaponCount(0)}, {kDogChase, kEndCycle}},
-      {"2000.5 with an error: nothing", {range(2000.5, 1)}, {kDogChase, kEndCycle}},
-      {"1999.5: gun", {range(1999.5)}, {kGun, kDogChase, kEndCycle}},
-      {"in the zone: launch", {inZone(1)}, {kLaunch, kDogChase, kEndCycle}},
-      {"missile launched at us: countermeasures", {missileLaunched(1)}, {kChaff, kFlares, kDogChase, kEndCycle}},
-      {"target destroyed: control back, no speed, tail or chase step", {targetDestroyed(1), speed(100)}, {kEndCycle}},
-      {"speed 199: straight", {speed(199)}, {kStraight, kEndCycle}},
-      {"aspect 160.0: no tail clearing", {aspect(160), locked(1), range(1799)}, {kGun, kDogChase, kEndCycle}},
+      {"range exactly 2000: neither missile nor gun", {}, {kDogChase, kEnd}},
+      {"out of sight: tanks off", {lineOfSight(0)}, {call("Sim_Actions_DropFuelTanks"), kDogChase, kEnd}},
+      {"2000.5 with a missile: missile", {range(2000.5)}, {kNextMissile, kDogChase, kEnd}},
+      {"2000.5 without a missile: nothing", {range(2000.5), weaponCount(0)}, {kDogChase, kEnd}},
+      {"2000.5 with an error: nothing", {range(2000.5, 1)}, {kDogChase, kEnd}},
+      {"1999.5: gun", {range(1999.5)}, {kGun, kDogChase, kEnd}},
+      {"in the zone: launch", {inZone(1)}, {kLaunch, kDogChase, kEnd}},
+      {"missile launched at us: countermeasures", {missileLaunched(1)}, {kChaff, kFlares, kDogChase, kEnd}},
+      {"target destroyed: control back, no speed, tail or chase step", {targetDestroyed(1), speed(100)}, {kEnd}},
+      {"speed 199: straight", {speed(199)}, {kStraight, kEnd}},
+      {"aspect 160.0: no tail clearing", {aspect(160), locked(1), range(1799)}, {kGun, kDogChase, kEnd}},
       {"aspect 160.1, locked, 1799: tail clearing",
        {aspect(160.1), locked(1), range(1799)},
-       {kGun, kTailClear, kEndCycle}},
-      {"aspect 160.1, not locked: no tail clearing", {aspect(160.1), range(1799)}, {kGun, kDogChase, kEndCycle}},
+       {kGun, kTailClear, kEnd}},
+      {"aspect 160.1, not locked: no tail clearing", {aspect(160.1), range(1799)}, {kGun, kDogChase, kEnd}},
       {"aspect 160.1, locked, 1800: no tail clearing",
        {aspect(160.1), locked(1), range(1800)},
-       {kGun, kDogChase, kEndCycle}},
+       {kGun, kDogChase, kEnd}},
       {"aspect with an error: no tail clearing",
        {aspect(170, 1), locked(1), range(1000)},
-       {kGun, kDogChase, kEndCycle}},
+       {kGun, kDogChase, kEnd}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -367,18 +236,18 @@ TEST(AAPrimaryFirst, CloseAttackRunInline) {
   const auto* attack = lead.unit.findBehavior(kAttack);
 
   EXPECT_EQ(lead.commands(0),
-            (std::vector<std::string>{kLaunch, kHeat, kLaunch, kDogChase, kShandel, kNavigate, kEndCycle}));
+            (std::vector<std::string>{kLaunch, kHeat, kLaunch, kDogChase, kShandel, kNavigate, kEnd}));
   EXPECT_EQ(attack->getParent(), &lead.unit.behavior);
 
   // At t = 1 the target is destroyed: the lead's step 7 picks the next one,
   // and the attack gives control back at its step 6.
   EXPECT_EQ(lead.commands(1),
-            (std::vector<std::string>{kNextAir, kLaunch, kHeat, kLaunch, kEndCycle, kShandel, kNavigate, kEndCycle}));
+            (std::vector<std::string>{kNextAir, kLaunch, kHeat, kLaunch, kEnd, kShandel, kNavigate, kEnd}));
   EXPECT_EQ(attack->getParent(), nullptr);
   EXPECT_EQ(lead.delegate(), "");
 
   EXPECT_EQ(lead.commands(2),
-            (std::vector<std::string>{kLaunch, kHeat, kLaunch, kDogChase, kShandel, kNavigate, kEndCycle}));
+            (std::vector<std::string>{kLaunch, kHeat, kLaunch, kDogChase, kShandel, kNavigate, kEnd}));
   EXPECT_EQ(attack->getParent(), &lead.unit.behavior);
 }
 
@@ -390,34 +259,34 @@ const std::vector<Answer> kAAWingBaseline{
     stage(3), speed(300), fuel(50), {"Sim_BConditions_TargetIsAnAirTarget", 1}, range(9000)};
 
 TEST(AAWing, Steps) {
-  const std::vector<std::string> baseline{ran(kAttack), kTactical, kEndCycle};
+  const std::vector<std::string> baseline{ran(kAttack), kTactical, kEnd};
   runCases<library::AAWingBehavior>(
       kAAWingBaseline, {
                            {"target at exactly 9000: kept, close attack inline", {}, baseline},
-                           {"on the runway at exactly 250: take-off", {stage(2), speed(250)}, {kTakeoff, kEndCycle}},
-                           {"mission over", {stage(7)}, {kGoHome, kEndCycle}},
-                           {"fuel exactly 11: home", {fuel(11)}, {kGoHome, kEndCycle}},
+                           {"on the runway at exactly 250: take-off", {stage(2), speed(250)}, {kTakeoff, kEnd}},
+                           {"mission over", {stage(7)}, {kGoHome, kEnd}},
+                           {"fuel exactly 11: home", {fuel(11)}, {kGoHome, kEnd}},
                            {"fuel 11.5: on", {fuel(11.5)}, baseline},
-                           {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEndCycle}},
+                           {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEnd}},
                            {"not an air target: next",
                             {{"Sim_BConditions_TargetIsAnAirTarget", 0}},
-                            {kNextAir, ran(kAttack), kTactical, kEndCycle}},
+                            {kNextAir, ran(kAttack), kTactical, kEnd}},
                            {"target at 9000.5: heat missile, next target, no close attack",
                             {range(9000.5)},
-                            {kHeat, kNextAir, kTactical, kEndCycle}},
-                           {"target at 9000.5 with an error: nothing", {range(9000.5, 1)}, {kTactical, kEndCycle}},
-                           {"target destroyed", {targetDestroyed(1)}, {kNextAir, ran(kAttack), kTactical, kEndCycle}},
+                            {kHeat, kNextAir, kTactical, kEnd}},
+                           {"target at 9000.5 with an error: nothing", {range(9000.5, 1)}, {kTactical, kEnd}},
+                           {"target destroyed", {targetDestroyed(1)}, {kNextAir, ran(kAttack), kTactical, kEnd}},
                            {"the wingman's target, wingman alive: next",
                             {{"Sim_BConditions_TargetIsWingmanSelectedTarget", 1}},
-                            {kNextAir, ran(kAttack), kTactical, kEndCycle}},
+                            {kNextAir, ran(kAttack), kTactical, kEnd}},
                            {"the wingman's target, wingman destroyed: kept, navigate",
                             {{"Sim_BConditions_TargetIsWingmanSelectedTarget", 1}, wingmanDestroyed(1)},
-                            {ran(kAttack), kNavigate, kEndCycle}},
+                            {ran(kAttack), kNavigate, kEnd}},
                            {"missile launched, random exactly 40: none", {missileLaunched(1), random(40)}, baseline},
                            {"missile launched, random 40.5: countermeasures",
                             {missileLaunched(1), random(40.5)},
-                            {kChaff, kFlares, ran(kAttack), kTactical, kEndCycle}},
-                           {"the close attack hands over: the pass ends", {}, {ran(kAttack), kEndCycle}, true},
+                            {kChaff, kFlares, ran(kAttack), kTactical, kEnd}},
+                           {"the close attack hands over: the pass ends", {}, {ran(kAttack), kEnd}, true},
                        });
 }
 
@@ -438,46 +307,46 @@ const std::vector<Answer> kInterceptorBaseline{stage(4),
 TEST(Interceptor1, Steps) {
   Answer primaryAt18000{"Sim_BConditions_DistanceToPrimaryTarget", 18000};
   const std::vector<ListCase> cases{
-      {"target at exactly 27000: neither replaced nor launched at", {}, {kShandel, kEndCycle}},
-      {"on the runway at exactly 250: take-off", {stage(2), speed(250)}, {kTakeoff, kEndCycle}},
-      {"mission over", {stage(7)}, {kGoHome, kEndCycle}},
-      {"fuel exactly 11: home", {fuel(11)}, {kGoHome, kEndCycle}},
-      {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEndCycle}},
+      {"target at exactly 27000: neither replaced nor launched at", {}, {kShandel, kEnd}},
+      {"on the runway at exactly 250: take-off", {stage(2), speed(250)}, {kTakeoff, kEnd}},
+      {"mission over", {stage(7)}, {kGoHome, kEnd}},
+      {"fuel exactly 11: home", {fuel(11)}, {kGoHome, kEnd}},
+      {"speed 199.9: straight", {speed(199.9)}, {kStraight, kEnd}},
       {"primary alive, target locked, far from the primary",
        {primaryDestroyed(0)},
-       {kBestTarget, kBestTarget, kShandel, kEndCycle}},
+       {kBestTarget, kBestTarget, kShandel, kEnd}},
       {"primary alive, nothing locked, target and primary at 18000",
        {primaryDestroyed(0), locked(0), range(18000), primaryAt18000},
-       {kBestTarget, kBestTarget, kBestTarget, kLaunch, kShandel, kEndCycle}},
+       {kBestTarget, kBestTarget, kBestTarget, kLaunch, kShandel, kEnd}},
       {"primary destroyed: no best-target search",
        {locked(0), range(18000), primaryAt18000},
-       {kLaunch, kShandel, kEndCycle}},
-      {"target destroyed", {targetDestroyed(1)}, {kNextAir, kShandel, kEndCycle}},
-      {"target at 27000.5: next target", {range(27000.5)}, {kNextAir, kShandel, kEndCycle}},
-      {"target at 26999: launch", {range(26999)}, {kLaunch, kShandel, kEndCycle}},
-      {"outside the launch zone: next missile", {inZone(0)}, {kNextMissile, kShandel, kEndCycle}},
-      {"missile launched, random exactly 50: none", {missileLaunched(1), random(50)}, {kShandel, kEndCycle}},
+       {kLaunch, kShandel, kEnd}},
+      {"target destroyed", {targetDestroyed(1)}, {kNextAir, kShandel, kEnd}},
+      {"target at 27000.5: next target", {range(27000.5)}, {kNextAir, kShandel, kEnd}},
+      {"target at 26999: launch", {range(26999)}, {kLaunch, kShandel, kEnd}},
+      {"outside the launch zone: next missile", {inZone(0)}, {kNextMissile, kShandel, kEnd}},
+      {"missile launched, random exactly 50: none", {missileLaunched(1), random(50)}, {kShandel, kEnd}},
       {"missile launched, random 50.5: countermeasures",
        {missileLaunched(1), random(50.5)},
-       {kChaff, kFlares, kShandel, kEndCycle}},
+       {kChaff, kFlares, kShandel, kEnd}},
       {"holding, target at 36000: no hold, on to the missile steps",
        {stage(8), range(36000)},
-       {kNextAir, kShandel, kEndCycle}},
-      {"holding, target at 36001: hold and end", {stage(8), range(36001)}, {kNextAir, kHold, kEndCycle}},
-      {"holding, target at 36001 with an error: on", {stage(8), range(36001, 1)}, {kShandel, kEndCycle}},
-      {"stage 3, target at 40000: navigate and end", {stage(3), range(40000)}, {kNextAir, kNavigate, kEndCycle}},
+       {kNextAir, kShandel, kEnd}},
+      {"holding, target at 36001: hold and end", {stage(8), range(36001)}, {kNextAir, kHold, kEnd}},
+      {"holding, target at 36001 with an error: on", {stage(8), range(36001, 1)}, {kShandel, kEnd}},
+      {"stage 3, target at 40000: navigate and end", {stage(3), range(40000)}, {kNextAir, kNavigate, kEnd}},
       {"stage 2 at speed, target at 40000: navigate and end",
        {stage(2), range(40000)},
-       {kNextAir, kNavigate, kEndCycle}},
-      {"target at 8999: heat missile and hand-over to the close attack", {range(8999)}, {kLaunch, kHeat, kEndCycle}},
-      {"target at 8999 with an error: no launch, no hand-over", {range(8999, 1)}, {kShandel, kEndCycle}},
+       {kNextAir, kNavigate, kEnd}},
+      {"target at 8999: heat missile and hand-over to the close attack", {range(8999)}, {kLaunch, kHeat, kEnd}},
+      {"target at 8999 with an error: no launch, no hand-over", {range(8999, 1)}, {kShandel, kEnd}},
       {"target at exactly 9000, altitude exactly 4000: the Shandel",
        {range(9000), altitude(4000)},
-       {kLaunch, kShandel, kEndCycle}},
-      {"altitude 4000.5: the Himelman", {altitude(4000.5)}, {kHimelman, kEndCycle}},
-      {"altitude with an error at stage 4: navigate", {altitude(3000, 1)}, {kNavigate, kEndCycle}},
-      {"altitude with an error at stage 3: navigate", {altitude(3000, 1), stage(3)}, {kNavigate, kEndCycle}},
-      {"altitude with an error at stage 8: hold", {altitude(3000, 1), stage(8)}, {kHold, kEndCycle}},
+       {kLaunch, kShandel, kEnd}},
+      {"altitude 4000.5: the Himelman", {altitude(4000.5)}, {kHimelman, kEnd}},
+      {"altitude with an error at stage 4: navigate", {altitude(3000, 1)}, {kNavigate, kEnd}},
+      {"altitude with an error at stage 3: navigate", {altitude(3000, 1), stage(3)}, {kNavigate, kEnd}},
+      {"altitude with an error at stage 8: hold", {altitude(3000, 1), stage(8)}, {kHold, kEnd}},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -495,17 +364,17 @@ TEST(Interceptor1, CloseAttackTakesOverUntilItsTargetIsDestroyed) {
   Scripted<library::Interceptor1Behavior> interceptor(
       kInterceptorBaseline +
       std::vector<Answer>{range(8999), lineOfSight(1), {"Sim_BConditions_TargetDestroyed", 1, 0, 2, 2}});
-  EXPECT_EQ(interceptor.commands(0), (std::vector<std::string>{kLaunch, kHeat, kEndCycle}));
+  EXPECT_EQ(interceptor.commands(0), (std::vector<std::string>{kLaunch, kHeat, kEnd}));
   EXPECT_EQ(interceptor.delegate(), kAttack);
 
-  EXPECT_EQ(interceptor.commands(1), (std::vector<std::string>{kLaunch, kDogChase, kEndCycle}));
+  EXPECT_EQ(interceptor.commands(1), (std::vector<std::string>{kLaunch, kDogChase, kEnd}));
   EXPECT_EQ(interceptor.delegate(), kAttack);
 
   // t = 2: the target is destroyed; the attack gives control back.
-  EXPECT_EQ(interceptor.commands(2), (std::vector<std::string>{kLaunch, kEndCycle}));
+  EXPECT_EQ(interceptor.commands(2), (std::vector<std::string>{kLaunch, kEnd}));
   EXPECT_EQ(interceptor.delegate(), "");
 
-  EXPECT_EQ(interceptor.commands(3), (std::vector<std::string>{kLaunch, kHeat, kEndCycle}));
+  EXPECT_EQ(interceptor.commands(3), (std::vector<std::string>{kLaunch, kHeat, kEnd}));
   EXPECT_EQ(interceptor.delegate(), kAttack);
 }
 

@@ -6,91 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "chain_fixture.h"
 #include "library/SubGoHomeBehavior.h"
 #include "library/Sub_CoPilotBehavior.h"
 #include "library/Sub_DogfightBehavior.h"
 #include "library/Sub_Hold_positionBehavior.h"
 #include "library/Sub_TakeofBehavior.h"
 #include "library/library_behavior.h"
-#include "library_fixture.h"
 #include "runtime/character_event.h"
 
 namespace {
 
-using librarytest::answer;
-using librarytest::CharacterRun;
-using librarytest::commands;
-using runtime::Behavior;
-using runtime::GenericCharacter;
-using runtime::hostApi;
-using runtime::kStateEnded;
-using Calls = std::vector<std::string>;
+using namespace librarytest;
 
-const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
 const std::string kGoHome = "Sim_BActions_GoHome(7)";
 
-std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
 bool contains(const Calls& calls, const std::string& call) {
   return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
-
-// A link of a test chain: whenever it has control it marks that in the trace
-// with its name and hands over to Sub.
-template <class Sub>
-class Handing : public library::LibraryBehavior {
- public:
-  void reset() override { findOrCreate<Sub>(sub); }
-
- protected:
-  Handing(GenericCharacter* owner, const char* className) : LibraryBehavior(owner, className) {}
-  std::int32_t step(std::int32_t n) override {
-    if (n != 1) return kStateEnded;
-    hostApi.Sim_Actions_LogMessage(this->name.c_str());
-    return this->handOver(sub);
-  }
-
- private:
-  Behavior* sub = nullptr;
-};
-
-template <class B>
-class Middle final : public Handing<B> {
- public:
-  static constexpr const char* kClassName = "middle";
-  explicit Middle(GenericCharacter* owner) : Handing<B>(owner, kClassName) {}
-};
-
-template <class B>
-class Root final : public Handing<Middle<B>> {
- public:
-  static constexpr const char* kClassName = "root";
-  explicit Root(GenericCharacter* owner) : Handing<Middle<B>>(owner, kClassName) {}
-};
-
-const std::string kRoot = R"(Sim_Actions_LogMessage("root"))";
-const std::string kMiddle = R"(Sim_Actions_LogMessage("middle"))";
-// The tick of B's first pass under a chain root, middle, B.
-constexpr int kFirst = 3;
-
-// B at the end of the chain root, middle, B, as the two ticks before kFirst
-// leave it; giving control back to the parent and to the root then differ.
-template <class B>
-struct UnderRoot {
-  explicit UnderRoot(const std::vector<std::string>& answers)
-      : run(&runtime::makeBehavior<Root<B>>, answers, R"({"Wing12": 12})") {
-    run.tick();
-    run.tick();
-  }
-  Behavior& sub() { return run.get<B>(); }
-  // The class name of the behaviour at the end of the chain: the one whose
-  // list runs on the next tick.
-  std::string inControl() {
-    Behavior* end = &run.top();
-    while (end->getDelegate() != nullptr) end = end->getDelegate();
-    return end->getName();
-  }
-  CharacterRun run;
-};
 
 // ---------------------------------------------------------------- take-off
 
@@ -213,37 +146,14 @@ TEST(CoPilot, AlternatesWithTheAircraftsListWhileThePlayerFlies) {
 
 // A list that runs the co-pilot inline, as no list of the library does but
 // the frame allows.
-class CoPilotInline final : public library::LibraryBehavior {
- public:
-  static constexpr const char* kClassName = "CoPilotInline";
-  explicit CoPilotInline(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
-  void reset() override { findOrCreate<library::Sub_CoPilotBehavior>(coPilot); }
-
- protected:
-  std::int32_t step(std::int32_t n) override {
-    switch (n) {
-      case 1:
-        hostApi.Sim_Actions_LogMessage("list");
-        return runInline(coPilot, 2);
-      case 2:
-        hostApi.Sim_Actions_LogMessage("list goes on");
-        return kStateEnded;
-      default:
-        return kStateEnded;
-    }
-  }
-
- private:
-  Behavior* coPilot = nullptr;
-};
+using CoPilotInline = InlineList<library::Sub_CoPilotBehavior>;
 
 // The end of cycle is tested on the links as they stand after the steps: the
 // co-pilot has given control back and has no parent, so it reports the end
 // of cycle itself; the list that ran it reports its own as well.
 TEST(CoPilot, RunInlineItReportsTheEndOfCycleItselfAndSoDoesItsRunner) {
   CharacterRun run(&runtime::makeBehavior<CoPilotInline>, {});
-  EXPECT_EQ(run.tick(), (Calls{R"(Sim_Actions_LogMessage("list"))", kEnd,
-                               R"(Sim_Actions_LogMessage("list goes on"))", kEnd}));
+  EXPECT_EQ(run.tick(), (Calls{kList, kEnd, kListGoesOn, kEnd}));
   EXPECT_EQ(run.get<library::Sub_CoPilotBehavior>().getParent(), nullptr);
 }
 

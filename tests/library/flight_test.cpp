@@ -18,14 +18,10 @@
 
 namespace {
 
-using librarytest::answer;
-using librarytest::CharacterRun;
-using librarytest::commands;
-using librarytest::containsRun;
+using namespace librarytest;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
 const std::string kIdle = R"(Sim_Actions_PlayFrase(7, "@", 0))";
 const std::string kLightsOn = "Sim_Actions_SetLights(7, 1)";
 const std::string kLightsOff = "Sim_Actions_SetLights(7, 0)";
@@ -41,17 +37,8 @@ const std::string kDefensive = R"(Sim_Actions_PlayFrase(7, "ENGAGING_DEFENSIVE",
 
 using Lines = std::vector<std::string>;
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The class name of b's delegate, or "" without one.
 std::string delegateOf(const runtime::Behavior& b) { return b.getDelegate() ? b.getDelegate()->getName() : ""; }
-
-std::string typeIs(const char* typeName) {
-  return answer("Sim_Conditions_IsTargetType", 1, 0, std::string(R"("args": [null, ")") + typeName + "\"]");
-}
 
 // --- Flight manager, run inline by the navigation list -----------------------
 
@@ -395,10 +382,10 @@ TEST(StrikeLeader, Steps) {
       {"air threat at 5500", {answer("Sim_Conditions_GetDistanceToClosestAirThreat", 5500)},
        leader({"Sim_Actions_LockOnAirThreat(7)"})},
       {"air threat at 5501", {answer("Sim_Conditions_GetDistanceToClosestAirThreat", 5501)}, leader({})},
-      {"fighter at 5500", {typeIs("ControlledAircraft"), answer("Sim_BConditions_TargetRange", 5500)},
+      {"fighter at 5500", {targetType("ControlledAircraft"), answer("Sim_BConditions_TargetRange", 5500)},
        {kIdle, kLightsOff, kOffensive, kEnd}, "Sub_DogfightBehavior"},
       {"fighter at 5501",
-       {typeIs("ControlledAircraft"), answer("Sim_BConditions_TargetIsAnAirTarget", 1),
+       {targetType("ControlledAircraft"), answer("Sim_BConditions_TargetIsAnAirTarget", 1),
         answer("Sim_BConditions_TargetRange", 5501)},
        leader({})},
       {"radar missile on an air target",
@@ -440,14 +427,14 @@ TEST(StrikeLeader, Steps) {
         answer("Sim_BConditions_TargetRange", 18500)},
        leader({kLevelRelease, "Sim_Actions_ChangeToHARM(7, 1, 1, 45)"}), "", 0.0f, 1.0f},
       {"HARM on a radar SAM",
-       {answer("Sim_Conditions_GetNumberOfHARMMissiles", 1), typeIs("RadarSam"),
+       {answer("Sim_Conditions_GetNumberOfHARMMissiles", 1), targetType("RadarSam"),
         answer("Sim_BConditions_TargetRange", 18500)},
        leader({})},
       {"Maverick at 18500",
        {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), answer("Sim_BConditions_TargetRange", 18500)},
        leader({"Sim_Actions_ChangeToMavrik(7, 1, 0, 45)", kLevelRelease}), "", 0.0f, 1.0f},
       {"Maverick on a building",
-       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), typeIs("Building"),
+       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), targetType("Building"),
         answer("Sim_BConditions_TargetRange", 18500)},
        leader({})},
       {"Maverick with a weapon committed",
@@ -515,7 +502,7 @@ TEST(StrikeWingman, Steps) {
        {answer("Sim_BConditions_DistanceToPrimaryTarget", 50000, 1), answer("Sim_BConditions_TargetDestroyed", 1),
         answer("Sim_BConditions_TargetRange", 37000)},
        wingman({})},
-      {"fighter at 5500", {typeIs("ControlledAircraft"), answer("Sim_BConditions_TargetRange", 5500)},
+      {"fighter at 5500", {targetType("ControlledAircraft"), answer("Sim_BConditions_TargetRange", 5500)},
        {kIdle, kLightsOff, kOffensive, kEnd}, "Sub_DogfightBehavior"},
       {"radar missile away from the primary",
        {answer("Sim_BConditions_DistanceToPrimaryTarget", 18001), answer("Sim_Conditions_GetNumberOfRadarMissiles", 1),
@@ -540,7 +527,7 @@ TEST(StrikeWingman, Steps) {
        wingman({"Sim_BActions_ResponseVal(7)", kChaff, kFlares})},
       {"TV missile near the primary, on any target",
        {answer("Sim_Conditions_GetNumberOfTVMissiles", 1), answer("Sim_Conditions_GetNumberOfHARMMissiles", 1),
-        typeIs("Building"), answer("Sim_BConditions_TargetIsAnAirTarget", 1)},
+        targetType("Building"), answer("Sim_BConditions_TargetIsAnAirTarget", 1)},
        {kIdle, kLightsOff, "Sim_Actions_ChangeToTV(7, 1, 0, 60)", kEnd}, "Sub_TVBehavior"},
       {"TV missile with the primary at 25000",
        {answer("Sim_Conditions_GetNumberOfTVMissiles", 1), answer("Sim_BConditions_DistanceToPrimaryTarget", 25000)},
@@ -562,7 +549,7 @@ TEST(StrikeWingman, Steps) {
        {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), answer("Sim_BConditions_TargetRange", 18500)},
        wingman({"Sim_Actions_ChangeToMavrik(7, 1, 0, 45)", kLevelRelease}), "", 0.0f, 1.0f},
       {"Maverick on a building",
-       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), typeIs("Building"),
+       {answer("Sim_Conditions_GetNumberOfMavrikMissiles", 1), targetType("Building"),
         answer("Sim_BConditions_TargetRange", 18500)},
        wingman({})},
       {"laser-guided bomb at 18000",

@@ -13,13 +13,9 @@
 
 namespace {
 
-using librarytest::CharacterRun;
+using namespace librarytest;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
-
-std::string said(const std::string& words) { return "Sim_Actions_PlayFrase(7, \"" + words + "\", 0)"; }
 
 // A list of two steps: step 1 speaks the probe's name, then does what the
 // test gives it (by default: on to step 2); step 2 speaks "<name> 2".

@@ -1,5 +1,6 @@
 // One mission character with a library behaviour, run tick by tick through
-// the in-process stand-in host, and the host calls each tick made.
+// the in-process stand-in host, and the host calls each tick made; with the
+// helpers that write scenario answers and the host calls a trace shows.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,27 @@ namespace librarytest {
 
 inline constexpr std::int32_t kId = 7;
 
+using Calls = std::vector<std::string>;
+
+// The end of the character's cycle, as the trace shows it.
+inline const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
+
+// The owner says that phrase: said("SORTED_MESSAGE").
+inline std::string said(const std::string& phrase, int variant = 0) {
+  return "Sim_Actions_PlayFrase(7, \"" + phrase + "\", " + std::to_string(variant) + ")";
+}
+
+// The class name of a behaviour, "none" for none.
+inline std::string nameOf(const runtime::Behavior* behavior) {
+  return behavior == nullptr ? "none" : behavior->getName();
+}
+
+// a, then b.
+inline Calls operator+(Calls a, const Calls& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // A scenario answer in JSON: `call` answers `value`, and reports `error` for
 // that query when it is not 0. `extra` is further JSON fields, e.g.
 // R"("args": [null, "Building"])" or R"("from": 2)".
@@ -27,6 +49,17 @@ inline std::string answer(std::string_view call, double value, std::int32_t erro
   if (!extra.empty()) json << ", " << extra;
   json << '}';
   return json.str();
+}
+
+// The further JSON fields of an answer that holds from `from` until `until`
+// (seconds, inclusive).
+inline std::string during(int from, int until) {
+  return R"("from": )" + std::to_string(from) + R"(, "until": )" + std::to_string(until);
+}
+
+// The current target is of that type, and of no other.
+inline std::string targetType(const char* type) {
+  return answer("Sim_Conditions_IsTargetType", 1, 0, std::string(R"("args": [null, ")") + type + "\"]");
 }
 
 // The lines that are host commands, without the queries (which have a result).

@@ -13,15 +13,12 @@
 
 namespace {
 
-using librarytest::answer;
-using librarytest::CharacterRun;
-using librarytest::commands;
+using namespace librarytest;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 using Lines = std::vector<std::string>;
 
-const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
 const std::string kNext = "Sim_BActions_NextAirTarget(7)";
 const std::string kStart = "Sim_BActions_StartCombat(7)";
 const std::string kStop = "Sim_BActions_StopCombat(7)";

@@ -7,62 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "chain_fixture.h"
 #include "library/Sub_DogfightBehavior.h"
 #include "library/Sub_WingAGAttackBehavior.h"
 #include "library/Sub_Wing_CommandsBehavior.h"
 #include "library/library_behavior.h"
-#include "library_fixture.h"
 
 namespace {
 
-using librarytest::answer;
-using librarytest::CharacterRun;
-using librarytest::commands;
+using namespace librarytest;
 using runtime::Behavior;
 using runtime::GenericCharacter;
 using runtime::hostApi;
 using runtime::kStateEnded;
-using Calls = std::vector<std::string>;
 
-const std::string kEnd = "Sim_Behavior_SetEndCycle(7)";
-const std::string kList = R"(Sim_Actions_LogMessage("list"))";
-const std::string kListGoesOn = R"(Sim_Actions_LogMessage("list goes on"))";
 const std::string kAck = "Sim_Actions_ResetWingmanCommand(7)";
 const std::string kNextMissile = "Sim_BActions_NextAAMissile(7, 0, 0, 15)";
 
-std::string said(const std::string& phrase, int variant = 0) {
-  return "Sim_Actions_PlayFrase(7, \"" + phrase + "\", " + std::to_string(variant) + ")";
-}
-std::string at(int time) {
-  return R"("from": )" + std::to_string(time) + R"(, "until": )" + std::to_string(time);
-}
-std::string nameOf(const Behavior* behavior) { return behavior == nullptr ? "none" : behavior->getName(); }
+// The further JSON fields of an answer that holds at that second only.
+std::string at(int time) { return during(time, time); }
 
 // A wingman list reduced to what matters here: it runs the wingman commands
 // inline on every tick and marks in the trace whether its pass went on.
-class WingmanList final : public library::LibraryBehavior {
- public:
-  static constexpr const char* kClassName = "WingmanList";
-  explicit WingmanList(GenericCharacter* owner) : LibraryBehavior(owner, kClassName) {}
-  void reset() override { findOrCreate<library::Sub_Wing_CommandsBehavior>(wingCommands); }
-
- protected:
-  std::int32_t step(std::int32_t n) override {
-    switch (n) {
-      case 1:
-        hostApi.Sim_Actions_LogMessage("list");
-        return runInline(wingCommands, 2);
-      case 2:
-        hostApi.Sim_Actions_LogMessage("list goes on");
-        return kStateEnded;
-      default:
-        return kStateEnded;
-    }
-  }
-
- private:
-  Behavior* wingCommands = nullptr;
-};
+using WingmanList = InlineList<library::Sub_Wing_CommandsBehavior>;
 
 struct CommandCase {
   const char* name;
