@@ -14,26 +14,12 @@ namespace {
 
 using runtime::BehaviorFactory;
 using runtime::CharacterSpec;
+using namespace runtime::roster;
 
 constexpr BehaviorFactory agBlue = &runtime::makeBehavior<library::AG_BlueBehavior>;
 constexpr BehaviorFactory navigate = &runtime::makeBehavior<library::NavigateBehavior>;
 constexpr BehaviorFactory sam3Miles = &runtime::makeBehavior<library::Sam3MilesBehavior>;
 constexpr BehaviorFactory sam20Miles = &runtime::makeBehavior<library::SAM20milesBehavior>;
-
-// The groups of the roster, named by what a class embeds in member order.
-constexpr CharacterSpec passive(const char* className) { return {className, nullptr, nullptr, nullptr}; }
-constexpr CharacterSpec libraryOnly(const char* className, BehaviorFactory library) {
-  return {className, library, nullptr, nullptr};
-}
-constexpr CharacterSpec libraryAndTrigger(const char* className, BehaviorFactory library, const ProgramSpec& trigger) {
-  return {className, library, &trigger, nullptr};
-}
-constexpr CharacterSpec triggerOnly(const char* className, const ProgramSpec& trigger) {
-  return {className, nullptr, &trigger, nullptr};
-}
-constexpr CharacterSpec triggerAndMotion(const char* className, const ProgramSpec& trigger, const ProgramSpec& motion) {
-  return {className, nullptr, &trigger, &motion};
-}
 
 }  // namespace
 

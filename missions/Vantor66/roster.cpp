@@ -14,33 +14,12 @@ namespace {
 
 using runtime::BehaviorFactory;
 using runtime::CharacterSpec;
+using namespace runtime::roster;
 
 constexpr BehaviorFactory agBlue = &runtime::makeBehavior<library::AG_BlueBehavior>;
 constexpr BehaviorFactory chopper = &runtime::makeBehavior<library::ChopperBehavior>;
 constexpr BehaviorFactory sam3Miles = &runtime::makeBehavior<library::Sam3MilesBehavior>;
 constexpr BehaviorFactory tank = &runtime::makeBehavior<library::TankBehavior>;
-
-// The groups of the roster, named by what a class embeds in member order.
-constexpr CharacterSpec passive(const char* className) { return {className, nullptr, nullptr, nullptr}; }
-constexpr CharacterSpec libraryOnly(const char* className, BehaviorFactory library) {
-  return {className, library, nullptr, nullptr};
-}
-constexpr CharacterSpec libraryAndMotion(const char* className, BehaviorFactory library, const ProgramSpec& motion) {
-  return {className, library, nullptr, &motion};
-}
-constexpr CharacterSpec libraryTriggerAndMotion(const char* className, BehaviorFactory library,
-                                                const ProgramSpec& trigger, const ProgramSpec& motion) {
-  return {className, library, &trigger, &motion};
-}
-constexpr CharacterSpec triggerOnly(const char* className, const ProgramSpec& trigger) {
-  return {className, nullptr, &trigger, nullptr};
-}
-constexpr CharacterSpec motionOnly(const char* className, const ProgramSpec& motion) {
-  return {className, nullptr, nullptr, &motion};
-}
-constexpr CharacterSpec triggerAndMotion(const char* className, const ProgramSpec& trigger, const ProgramSpec& motion) {
-  return {className, nullptr, &trigger, &motion};
-}
 
 }  // namespace
 

@@ -26,6 +26,33 @@ struct CharacterSpec {
   const ProgramSpec* motion = nullptr;
 };
 
+// A roster row for each combination of members a mission character embeds.
+namespace roster {
+constexpr CharacterSpec passive(const char* className) { return {className, nullptr, nullptr, nullptr}; }
+constexpr CharacterSpec libraryOnly(const char* className, BehaviorFactory library) {
+  return {className, library, nullptr, nullptr};
+}
+constexpr CharacterSpec triggerOnly(const char* className, const ProgramSpec& trigger) {
+  return {className, nullptr, &trigger, nullptr};
+}
+constexpr CharacterSpec motionOnly(const char* className, const ProgramSpec& motion) {
+  return {className, nullptr, nullptr, &motion};
+}
+constexpr CharacterSpec triggerAndMotion(const char* className, const ProgramSpec& trigger, const ProgramSpec& motion) {
+  return {className, nullptr, &trigger, &motion};
+}
+constexpr CharacterSpec libraryAndTrigger(const char* className, BehaviorFactory library, const ProgramSpec& trigger) {
+  return {className, library, &trigger, nullptr};
+}
+constexpr CharacterSpec libraryAndMotion(const char* className, BehaviorFactory library, const ProgramSpec& motion) {
+  return {className, library, nullptr, &motion};
+}
+constexpr CharacterSpec libraryTriggerAndMotion(const char* className, BehaviorFactory library,
+                                                const ProgramSpec& trigger, const ProgramSpec& motion) {
+  return {className, library, &trigger, &motion};
+}
+}  // namespace roster
+
 class MissionCharacter final : public GenericCharacter {
  public:
   explicit MissionCharacter(const CharacterSpec& table);
