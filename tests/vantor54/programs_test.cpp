@@ -248,7 +248,7 @@ TEST(MotionPrograms, SuspendRecordPutsTheHelicopterToSleepAndFreezesItsCountdown
 
 TEST(MotionPrograms, HostSuspendSleepsAndResumeTicksThenWakes) {
   const Trace trace =
-      run(Scenario().add("Apache1").hostOp(30.5, "suspend", "Apache1").hostOp(40.5, "resume", "Apache1"), 45);
+      run(Scenario().add("Apache1").suspend(30.5, "Apache1").resume(40.5, "Apache1"), 45);
   EXPECT_EQ(trace.callsDuring("suspend " + own("Apache1")),
             (std::vector<std::string>{callText("Sim_Script_Sleep", {own("Apache1")})}));
   // resume hands the pending tick over at once, which updates no program and

@@ -13,34 +13,20 @@ namespace vantor66_test {
 namespace {
 
 std::string at(double time, const std::string& text) { return arg(time) + " " + text; }
-std::string reaction(std::string_view name) { return call("Sim_Behavior_SetReactionOccurred", {str(name)}); }
-std::string debrief(std::string_view text) { return call("Sim_Actions_SubmitDebriefEvent", {str(text)}); }
+std::string reaction(std::string_view name) { return callText("Sim_Behavior_SetReactionOccurred", {str(name)}); }
+std::string debrief(std::string_view text) { return callText("Sim_Actions_SubmitDebriefEvent", {str(text)}); }
 std::string sound(std::string_view name, double delay) {
-  return call("Sim_Actions_PlaySound", {"0", arg(soundIdOf(name)), arg(delay), "1"});
+  return callText("Sim_Actions_PlaySound", {"0", arg(soundIdOf(name)), arg(delay), "1"});
 }
 std::string fired(int event) {
-  return call("Sim_Behavior_Schedule", {"0", "0", "{-2,-2,0," + std::to_string(event) + ",4}"});
+  return callText("Sim_Behavior_Schedule", {"0", "0", "{-2,-2,0," + std::to_string(event) + ",4}"});
 }
 std::string record(std::string_view entity, int triggerState, int motionState) {
-  return call("Sim_Behavior_Schedule",
-              {arg(idOf(entity)), "0", "{" + arg(triggerState) + "," + arg(motionState) + ",0,-1,7}"});
+  return callText("Sim_Behavior_Schedule",
+                  {arg(idOf(entity)), "0", "{" + arg(triggerState) + "," + arg(motionState) + ",0,-1,7}"});
 }
 std::string script(std::string_view function, std::string_view entity) {
-  return call(std::string("Sim_Script_") + std::string(function), {arg(idOf(entity))});
-}
-
-// The calls made while the host delivered the first record that `op` names:
-// the lines after it up to the next host line.
-std::vector<std::string> callsDuring(const Trace& trace, const std::string& op) {
-  std::vector<std::string> calls;
-  bool inside = false;
-  for (const Line& line : trace.lines) {
-    const bool hostLine = line.text.rfind("> ", 0) == 0;
-    if (inside && hostLine) break;
-    if (inside) calls.push_back(line.text);
-    if (hostLine && line.text == op) inside = true;
-  }
-  return calls;
+  return callText(std::string("Sim_Script_") + std::string(function), {arg(idOf(entity))});
 }
 
 TEST(Vantor66EventsInHost, ResetLooksUpSoundReceiversAndPolledEntitiesThenObservesThenArmsTheLatches) {
@@ -48,14 +34,14 @@ TEST(Vantor66EventsInHost, ResetLooksUpSoundReceiversAndPolledEntitiesThenObserv
   scenario.add("GlobalCharacter");
   const Trace trace = run(scenario, 0.5);
   auto entityId = [](const std::string& name) {
-    return call("Sim_Behavior_GetEntityId", {str(name)}) + " = " + arg(idOf(name));
+    return callText("Sim_Behavior_GetEntityId", {str(name)}) + " = " + arg(idOf(name));
   };
-  std::vector<std::string> expected = {call("Sim_Conditions_GetCharacterCallInterval", {"0"}) + " = 1"};
+  std::vector<std::string> expected = {callText("Sim_Conditions_GetCharacterCallInterval", {"0"}) + " = 1"};
   for (std::size_t i = 0; i < kTextEvents.size(); ++i) {
     const TextEvent& event = kTextEvents[i];
     const std::string fireRecord = "{-2,-2,0," + std::to_string(i + 1) + ",4}";
     if (event.sound != nullptr) {
-      expected.push_back(call("Sim_Behavior_GetSoundId", {str(event.sound)}) + " = " + arg(soundIdOf(event.sound)));
+      expected.push_back(callText("Sim_Behavior_GetSoundId", {str(event.sound)}) + " = " + arg(soundIdOf(event.sound)));
     }
     // Kept ids: receivers in record order, then the polled entities not kept already.
     std::vector<std::string> kept;
@@ -74,16 +60,17 @@ TEST(Vantor66EventsInHost, ResetLooksUpSoundReceiversAndPolledEntitiesThenObserv
       if (c.kind == 'R') continue;
       expected.push_back(entityId(c.subject));
       const std::string id = arg(idOf(c.subject));
-      expected.push_back(c.kind == 'D' ? call("Sim_Actions_ObserveEventDestroyed", {"0", id, fireRecord})
-                                       : call("Sim_Actions_ObserveEventHit", {"0", id, "1", fireRecord}));
+      expected.push_back(c.kind == 'D' ? callText("Sim_Actions_ObserveEventDestroyed", {"0", id, fireRecord})
+                                       : callText("Sim_Actions_ObserveEventHit", {"0", id, "1", fireRecord}));
     }
     for (const TextCondition& c : event.conditions) {
       if (c.kind != 'R') continue;
-      expected.push_back(
-          call("Sim_Behavior_IsEntityReached", {arg(idOf(c.subject)), arg(c.distance), arg(idOf(c.object))}) + " = 0");
+      expected.push_back(callText("Sim_Behavior_IsEntityReached",
+                                  {arg(idOf(c.subject)), arg(c.distance), arg(idOf(c.object))}) +
+                         " = 0");
     }
   }
-  EXPECT_EQ(callsDuring(trace, "> attach 0"), expected);
+  EXPECT_EQ(trace.callsDuring("attach 0"), expected);
 }
 
 TEST(Vantor66EventsInHost, EachReactionRunsItsActionsInTheFixedOrder) {
@@ -104,7 +91,7 @@ TEST(Vantor66EventsInHost, EachReactionRunsItsActionsInTheFixedOrder) {
         expected.push_back(record(entity, records.triggerState, records.motionState));
       }
     }
-    EXPECT_EQ(callsDuring(trace, "> handleEvent 0 {-2,-2,0," + std::to_string(number) + ",4}"), expected);
+    EXPECT_EQ(trace.callsDuring("handleEvent 0 {-2,-2,0," + std::to_string(number) + ",4}"), expected);
   }
 }
 
@@ -114,10 +101,10 @@ TEST(Vantor66EventsInHost, HitObservationsCarryTheFlagOneAndTheFirstHitPlaysOnce
   const Trace trace = run(scenario, 5);
   std::vector<std::string> expected;
   for (const std::string& target : join({range("Comanche_", 1, 5), {"Jolly_1", "Jolly_2"}})) {
-    expected.push_back(call("Sim_Actions_ObserveEventHit", {"0", arg(idOf(target)), "1", "{-2,-2,0,12,4}"}));
+    expected.push_back(callText("Sim_Actions_ObserveEventHit", {"0", arg(idOf(target)), "1", "{-2,-2,0,12,4}"}));
   }
   EXPECT_EQ(trace.texts("Sim_Actions_ObserveEventHit("), expected);
-  EXPECT_EQ(timeline(trace),
+  EXPECT_EQ(reactionTimeline(trace),
             (std::vector<std::string>{at(2.5, sound("Veleth1", 0)), at(2.5, reaction("Jolly is being fired on"))}));
 }
 
@@ -171,12 +158,13 @@ TEST(Vantor66EventsInHost, TheTenthMidRedTankShowsTheNorthernColumnAndStartsIt) 
                                        at(11.5, record("SensorMidPass", 2, kEnded))};
   for (const std::string& tank : range("NorthRedTank", 1, 8)) expected.push_back(at(11.5, record(tank, 2, 2)));
   expected.push_back(at(11.5, record("PlaySound", 5, kEnded)));
-  const std::string generalSixtyOne = call("Sim_Script_TplayMessage", {arg(soundIdOf("General_61"))});
+  const std::string generalSixtyOne = callText("Sim_Script_TplayMessage", {arg(soundIdOf("General_61"))});
   expected.push_back(at(11.5, script("Texplode", "SensorMidPass")));
   for (const std::string& tank : range("NorthRedTank", 1, 8)) expected.push_back(at(11.5, script("TvisibleOn", tank)));
   expected.push_back(at(11.5, generalSixtyOne));
-  EXPECT_EQ(timeline(trace, 11.5, {"Sim_Script_Texplode(", "Sim_Script_TvisibleOn(", "Sim_Script_TplayMessage("}),
-            expected);
+  EXPECT_EQ(
+      reactionTimeline(trace, 11.5, {"Sim_Script_Texplode(", "Sim_Script_TvisibleOn(", "Sim_Script_TplayMessage("}),
+      expected);
 }
 
 struct BridgeCase {
@@ -216,7 +204,7 @@ TEST(Vantor66EventsInHost, BridgeChainCountsCrossingsThenHoversTheTanksBehindInO
         expected.push_back(at(20.5, script("Mhover", "NorthRedTank" + std::to_string(k))));
     }
     // The second bridge finds the limit reached.
-    EXPECT_EQ(timeline(trace, 20.5, {"Sim_Script_Mhover("}), expected);
+    EXPECT_EQ(reactionTimeline(trace, 20.5, {"Sim_Script_Mhover("}), expected);
   }
 }
 
@@ -231,8 +219,8 @@ TEST(Vantor66EventsInHost, CrossingsCountATankThatLeavesAndReturnsUpToTheLimitOf
             (std::vector<double>{3, 5, 7, 9, 11, 13, 15, 17, 19, 21}));
   EXPECT_EQ(trace.timesOf(reaction("PlayGeneral21")), std::vector<double>{3});
   // Mission variable 8 is 10: no passed-count event, the debrief all the same.
-  EXPECT_EQ(timeline(trace, 30.5), (std::vector<std::string>{at(30.5, debrief("Red Bridge Destroyed")),
-                                                             at(30.5, reaction("BridgeIsDetroyed"))}));
+  EXPECT_EQ(reactionTimeline(trace, 30.5), (std::vector<std::string>{at(30.5, debrief("Red Bridge Destroyed")),
+                                                                     at(30.5, reaction("BridgeIsDetroyed"))}));
 }
 
 TEST(Vantor66EventsInHost, BuickInboundDropsTheColumnsShieldsAndBlowsUpTheRedTanksInTurn) {
@@ -291,7 +279,7 @@ TEST(Vantor66EventsInHost, JollyLossesCountToTwoAndEachBlowsUpTheMarker) {
       at(8.5, record("SensorNevadaS", 2, kEnded)),
       at(8.5, script("Texplode", "SensorNevadaS")),
   };
-  EXPECT_EQ(timeline(trace, 0, {"Sim_Script_Texplode("}), expected);
+  EXPECT_EQ(reactionTimeline(trace, 0, {"Sim_Script_Texplode("}), expected);
 }
 
 TEST(Vantor66EventsInHost, ReachedPairsFireOnTheEdgeOnlyAndTwoAtOnceReactOnceUnderALimitOfOne) {
@@ -314,24 +302,24 @@ TEST(Vantor66EventsInHost, FireRecordsRunTheirEventWithinItsLimitAndOthersAreIgn
   scenario.setStates(1.5, "GlobalCharacter", 2, 2);
   scenario.fire(2.5, 1).fire(2.5, 5).fire(3.5, 1).fire(3.5, 5);
   const Trace trace = run(scenario, 5);
-  EXPECT_EQ(timeline(trace), (std::vector<std::string>{
-                                 at(2.5, sound("Veleth2", 0)),
-                                 at(2.5, reaction("Austin Towards the Landing Area")),
-                                 at(2.5, sound("Veleth5", 0)),
-                                 at(2.5, reaction("Buick TowNorth Area")),
-                                 at(2.5, record("NorthRedTank1", kEnded, 2)),
-                                 at(2.5, record("NorthRedTank2", kEnded, 2)),
-                                 at(2.5, record("NorthRedTank3", kEnded, 2)),
-                             }));
+  EXPECT_EQ(reactionTimeline(trace), (std::vector<std::string>{
+                                         at(2.5, sound("Veleth2", 0)),
+                                         at(2.5, reaction("Austin Towards the Landing Area")),
+                                         at(2.5, sound("Veleth5", 0)),
+                                         at(2.5, reaction("Buick TowNorth Area")),
+                                         at(2.5, record("NorthRedTank1", kEnded, 2)),
+                                         at(2.5, record("NorthRedTank2", kEnded, 2)),
+                                         at(2.5, record("NorthRedTank3", kEnded, 2)),
+                                     }));
 }
 
 TEST(Vantor66EventsInHost, SuspendedGlobalCharacterIgnoresTicksAndRecordsAndReactsAgainAfterResume) {
   Scenario scenario;
   scenario.add("GlobalCharacter");
-  scenario.hostOp(1.5, "suspend", "GlobalCharacter");
+  scenario.suspend(1.5, "GlobalCharacter");
   scenario.fire(2.5, 1).destroy(3.5, "Bridge1");
   scenario.near("SoutRedTank3", 3000, "Comanche_1", 3.5);
-  scenario.hostOp(5.5, "resume", "GlobalCharacter");
+  scenario.resume(5.5, "GlobalCharacter");
   scenario.fire(6.7, 1).destroy(7.7, "Bridge2");
   const Trace trace = run(scenario, 9);
   std::vector<std::string> noTankPassed;
@@ -342,7 +330,7 @@ TEST(Vantor66EventsInHost, SuspendedGlobalCharacterIgnoresTicksAndRecordsAndReac
   for (const Line& line : trace.filter({"Sim_Behavior_IsEntity"})) {
     EXPECT_TRUE(line.time <= 1 || line.time >= 6.5) << line.time << " " << line.text;
   }
-  EXPECT_EQ(trace.timesOf(call("Sim_Behavior_Schedule", {"0", "1", "{-2,-2,0,-1,1}"})),
+  EXPECT_EQ(trace.timesOf(callText("Sim_Behavior_Schedule", {"0", "1", "{-2,-2,0,-1,1}"})),
             (std::vector<double>{0, 1, 5.5, 6.5, 7.5, 8.5}));
   std::vector<std::string> expected = {
       at(6.5, reaction("Commanhe1 Is Shooting at Tanks")),
@@ -354,11 +342,11 @@ TEST(Vantor66EventsInHost, SuspendedGlobalCharacterIgnoresTicksAndRecordsAndReac
       at(7.7, reaction("NoTankPassed")),
   };
   expected.insert(expected.end(), noTankPassed.begin(), noTankPassed.end());
-  EXPECT_EQ(timeline(trace), expected);
+  EXPECT_EQ(reactionTimeline(trace), expected);
 }
 
 TEST(Vantor66EventsInHost, ExampleScenarioRunsTheBridgeChainAndTheMidRedCounterToItsThreshold) {
-  const Trace trace = runFile(VANTOR66_EXAMPLE);
+  const Trace trace = runFile(vantor66(), VANTOR66_EXAMPLE);
   ASSERT_EQ(trace.exitStatus, 0);
   std::vector<std::string> expected = {at(10, reaction("RedTanksCrossedTheBridge")), at(10, reaction("PlayGeneral21")),
                                        at(15, reaction("RedTanksCrossedTheBridge")),

@@ -23,7 +23,7 @@ std::vector<std::string> scriptsOf(const Trace& trace, const std::string& entity
 }
 
 std::string at(double time, std::string_view function, const std::vector<std::string>& args) {
-  return arg(time) + " " + call(function, args);
+  return arg(time) + " " + callText(function, args);
 }
 
 struct HoverThenPath {
@@ -169,7 +169,7 @@ TEST(Vantor66Programs, NorthernTanksHideAndHoverThenShowAndSetOffOneAfterAnother
   for (const NorthernTank& m : members) {
     SCOPED_TRACE(m.entity);
     const std::string id = arg(idOf(m.entity));
-    const std::string path = call("Sim_Script_MtrackPath", {id, str(m.path), "1", "0", "0", "0", "1300"});
+    const std::string path = callText("Sim_Script_MtrackPath", {id, str(m.path), "1", "0", "0", "0", "1300"});
     std::vector<std::string> expected = {at(1, "Sim_Script_TvisibleOff", {id}), at(1, "Sim_Script_Mhover", {id}),
                                          at(5.5, "Sim_Script_TvisibleOn", {id})};
     if (m.wait == 0) {
@@ -194,9 +194,9 @@ TEST(Vantor66Programs, MessageCharactersPlayTheirSoundsByTheirCountdowns) {
   scenario.setStates(100.5, "PlaySound", 2, kEnded).setStates(130.5, "PlaySound", 5, kEnded);
   const Trace trace = run(scenario, 200);
   auto played = [&](const char* sound) {
-    return trace.timesOf(call("Sim_Script_TplayMessage", {arg(soundIdOf(sound))}));
+    return trace.timesOf(callText("Sim_Script_TplayMessage", {arg(soundIdOf(sound))}));
   };
-  EXPECT_EQ(trace.timesOf(call("Sim_Script_TvisibleOff", {arg(idOf("PlaySound"))})), std::vector<double>{1});
+  EXPECT_EQ(trace.timesOf(callText("Sim_Script_TvisibleOff", {arg(idOf("PlaySound"))})), std::vector<double>{1});
   EXPECT_EQ(played("General_40"), (std::vector<double>{17, 115}));
   EXPECT_EQ(played("General_41"), std::vector<double>{47});
   EXPECT_EQ(played("General_61"), std::vector<double>{130.5});
