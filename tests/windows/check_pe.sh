@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# check_pe.sh OBJDUMP (--exports "NAME..." | --host-functions LIST.h) FILE...
+# check_pe.sh OBJDUMP (--exports "NAME..." | --host-functions LIST.h | --no-exports) FILE...
 # Reads the PE export and import tables of each file: it must export exactly
-# the given names (or every name of the host-function list) and import from
-# the system's own DLLs only. Prints every problem and fails on any.
+# the given names (every name of the host-function list; nothing at all) and
+# import from the system's own DLLs only. Prints every problem and fails on
+# any.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-usage="usage: check_pe.sh OBJDUMP (--exports \"NAME...\" | --host-functions LIST.h) FILE..."
-[ $# -ge 4 ] || fail "$usage"
+usage="usage: check_pe.sh OBJDUMP (--exports \"NAME...\" | --host-functions LIST.h | --no-exports) FILE..."
+[ $# -ge 3 ] || fail "$usage"
 objdump=$1
 case $2 in
   --exports) expected=$(tr ' ' '\n' <<<"$3" | sed '/^$/d' | sort) ;;
   --host-functions) expected=$(sed -n 's/^ *X([^,]*, *\(Sim_[A-Za-z0-9_]*\),.*/\1/p' "$3" | sort) ;;
+  --no-exports) expected="" ;;
   *) fail "$usage" ;;
 esac
-shift 3
-[ -n "$expected" ] || fail "no names to expect"
+if [ "$2" = --no-exports ]; then
+  shift 2
+else
+  shift 3
+  # An empty list here is a broken argument, not a program without exports.
+  [ -n "$expected" ] || fail "no names to expect"
+fi
+[ $# -ge 1 ] || fail "$usage"
 
 # What a Windows machine has of its own; MinGW's runtime DLLs
 # (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll) are not.
@@ -44,4 +52,4 @@ if [ -n "$problems" ]; then
   printf '%s' "$problems" >&2
   fail "export or import tables are not as expected"
 fi
-echo "$# file(s): exports as expected ($(wc -l <<<"$expected") names), imports from system DLLs only"
+echo "$# file(s): exports as expected ($(sed '/^$/d' <<<"$expected" | wc -l) names), imports from system DLLs only"

@@ -1,0 +1,354 @@
+#!/usr/bin/env bash
+# brelto_wine.sh WINE WINDOW_TEXTS PREFIX CASE BRELTO WORK [ARG...]
+# Runs Brelto.exe under Wine on an Xvfb display of its own, in PREFIX (made by
+# brelto_prefix.sh), against a Vorlan installation in the prefix: the
+# registry value InstallPath, and a module folder of the 73 English-named
+# modules. It drives the program by keystrokes as a person would (xdotool),
+# reads its windows with WINDOW_TEXTS (window_texts.exe), and checks the
+# module folder file by file once the program has ended. The cases:
+#   delivered TABLE MANIFEST SCREENSHOT
+#       the delivered program. While some modules are not built (MANIFEST
+#       lists fewer than 73), it must fail on the first missing one: Enter
+#       patches, the failure message shows, Enter on it ends the program, and
+#       the folder is as it was. Once all are built, the case checks what
+#       "patch" checks. SCREENSHOT gets a picture of the main dialog.
+#   patch TABLE MANIFEST
+#       a test build that carries every module: Enter patches, the success
+#       message shows, Enter ends the program; the folder then holds exactly
+#       the 73 files of TABLE ("<id> <module> <file written>"), each with the
+#       bytes of the file that MANIFEST ("<module> <file>") names for its
+#       module. InstallPath here ends in a backslash and spells a folder
+#       outside ASCII.
+#   registry TABLE MANIFEST
+#       a test build, run four times as the registry changes: with no key, and
+#       with an empty InstallPath, nothing is touched (the failure message;
+#       "El Juego no se encuentra bien instalado"); binary data holding a
+#       whole installation folder up to a NUL fails when it is 256 bytes long
+#       and patches when it is 255.
+#   cancel
+#       a test build: Escape asks the cancel question, and Cancel on it
+#       leaves the dialog open; the about box opens from the system menu;
+#       Alt+F4 asks again, and OK ends the program; the folder is as it was.
+# Every wait polls, up to BRELTO_WAIT seconds (default 120) for each step,
+# so that a slow machine only makes the test slower.
+set -euo pipefail
+# A step that fails inside $(...) fails the step that called it.
+shopt -s inherit_errexit
+. "$(dirname "$0")/lib.sh"
+usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | cancel) BRELTO WORK"
+[ $# -ge 6 ] || fail "$usage"
+wine=$1 window_texts=$2 prefix=$3 case=$4 brelto=$5 work=$6
+shift 6
+wait_seconds=${BRELTO_WAIT:-120}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps --windows installs it"
+done
+[ -x "$wine" ] || fail "Wine not found ('$wine'); scripts/install-deps --windows installs it"
+[ -d "$prefix/drive_c" ] || fail "no Wine prefix in $prefix (brelto_prefix.sh makes it)"
+[ -f "$brelto" ] || fail "$brelto is missing"
+wineserver=$(dirname "$wine")/wineserver
+export WINEPREFIX=$prefix
+wine_env
+
+main_caption="Parche 1.02P Versión Española Vorlan"
+failed="No se pudo aplicar el parche. Comprueba que el juego se encuentra completamente instalado"
+applied="El parche se ha aplicado correctamente"
+not_installed="El Juego no se encuentra bien instalado"
+question="¿Seguro que desea cancelar?"
+
+began=$SECONDS
+rm -rf "$work"
+mkdir -p "$work"
+xvfb_pid="" brelto_pid=""
+cleanup() {
+  # Whatever still runs in this prefix (a program a failed step left open)
+  # ends with its wineserver; then the display.
+  [ -n "$brelto_pid" ] && kill "$brelto_pid" 2>/dev/null
+  "$wineserver" -k >/dev/null 2>&1 || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$prefix/xvfb-$case.pid"
+  fi
+}
+trap cleanup EXIT
+
+# The display: Xvfb picks a free number and writes it once it takes clients.
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+# For brelto_prefix.sh remove, should this script be killed before its
+# cleanup.
+echo "$xvfb_pid" >"$prefix/xvfb-$case.pid"
+exec {display_fd}>&-
+deadline=$((SECONDS + wait_seconds))
+until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  [ $SECONDS -lt $deadline ] || fail "Xvfb gave no display within ${wait_seconds}s"
+  sleep 0.1
+done
+export DISPLAY=":$(head -1 "$work/display")"
+
+program_running() { [ -n "$brelto_pid" ] && kill -0 "$brelto_pid" 2>/dev/null; }
+
+# Prints the id of the visible window whose caption matches the pattern,
+# once there is exactly one.
+wait_window() {
+  local pattern=$1 ids deadline=$((SECONDS + wait_seconds))
+  while :; do
+    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
+    if [ -n "$ids" ]; then
+      [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one window matches '$pattern'"
+      echo "$ids"
+      return
+    fi
+    program_running || fail "Brelto ended while its window '$pattern' was awaited: $(cat "$work/brelto.log")"
+    [ $SECONDS -lt $deadline ] || fail "no window '$pattern' within ${wait_seconds}s"
+    sleep 0.2
+  done
+}
+
+wait_gone() {
+  local id=$1 what=$2 deadline=$((SECONDS + wait_seconds))
+  while xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$id"; do
+    [ $SECONDS -lt $deadline ] || fail "$what still open after ${wait_seconds}s"
+    sleep 0.2
+  done
+}
+
+# The texts of the windows captioned $1, as window_texts.exe prints them.
+texts() { "$wine" "$window_texts" "$1" 2>/dev/null || true; }
+
+# Gives the window the keyboard and waits until Wine has made it the
+# foreground window, so that no key goes astray.
+focus() {
+  local id=$1 caption=$2 deadline=$((SECONDS + wait_seconds))
+  while :; do
+    timeout 10 xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
+    grep -qx '  active' <<<"$(texts "$caption")" && return
+    [ $SECONDS -lt $deadline ] || fail "'$caption' did not become the active window within ${wait_seconds}s"
+    sleep 0.3
+  done
+}
+
+press() {
+  local id=$1 caption=$2 key=$3
+  focus "$id" "$caption"
+  xdotool key --clearmodifiers "$key"
+}
+
+# Fails unless the window captioned $1 shows every line given after it.
+expect_texts() {
+  local caption=$1 shown line
+  shift
+  shown=$(texts "$caption")
+  for line in "$@"; do
+    grep -qxF -- "$line" <<<"$shown" || fail "'$caption' does not show '$line'; it shows:
+$shown"
+  done
+}
+
+# The main dialog as the program must show it.
+main_dialog() {
+  local id
+  id=$(wait_window "^Parche 1\.02P Versión Española Vorlan$")
+  expect_texts "$main_caption" "window $main_caption" "  Button 1 Aceptar" "  Button 2 Cancelar" \
+    "  Static -1 ¿Desea aplicar el Parche a la versión instalada del Vorlan?" "  Static -1 (icon)"
+  echo "$id"
+}
+
+# A message box of the program: its caption is the program's name.
+message_box() {
+  local id
+  id=$(wait_window '^Brelto$')
+  expect_texts Brelto "window Brelto" "  Static 65535 $1"
+  echo "$id"
+}
+
+# Fails unless the module folder holds exactly the 73 files of table $1,
+# each with the bytes of the file that manifest $2 names for its module.
+folder_patched() {
+  local table=$1 manifest=$2 expected differences id module spanish source
+  expected=$(grep -v '^#' "$table" | awk 'NF { print $3 }' | sort)
+  [ "$(wc -l <<<"$expected")" -eq 73 ] || fail "$table does not list 73 modules"
+  if ! differences=$(diff <(echo "$expected") <(cd "$modules" && ls -A | sort)); then
+    fail "the module folder does not hold exactly the 73 Spanish-named modules (< missing, > left over):
+$differences"
+  fi
+  while read -r id module spanish; do
+    case $id in '#'* | '') continue ;; esac
+    source=$(awk -v m="$module" '$1 == m { $1 = ""; sub(/^ /, ""); print; exit }' "$manifest")
+    [ -f "$source" ] || fail "$manifest names no file for $module"
+    cmp -s "$source" "$modules/$spanish" ||
+      fail "$spanish is not byte for byte resource $id ($source, $(stat -c %s "$source") bytes; written $(stat -c %s "$modules/$spanish"))"
+  done <"$table"
+  echo "the module folder holds exactly the 73 Spanish-named modules, each byte for byte its resource"
+}
+
+wait_exit() {
+  local deadline=$((SECONDS + wait_seconds)) status=0
+  while program_running; do
+    [ $SECONDS -lt $deadline ] || fail "Brelto still running ${wait_seconds}s after its last message: $(texts Brelto)"
+    sleep 0.2
+  done
+  wait "$brelto_pid" || status=$?
+  brelto_pid=""
+  [ "$status" -eq 0 ] || fail "Brelto exited with $status: $(cat "$work/brelto.log")"
+}
+
+# --- The installation -------------------------------------------------------
+
+# Bytes that tell each module apart, with a NUL and bytes above 127, of a
+# length of their own.
+english_module() {
+  printf 'MZ\220\0 installed %s\0\377\200' "$1"
+  head -c $((10#${1#Vantor} * 53)) /dev/zero | tr '\0' 'e'
+}
+
+case $case in
+  patch) folder="$prefix/drive_c/Juegos/Versión Española" ;;
+  *) folder="$prefix/drive_c/Juegos/Vorlan" ;;
+esac
+rm -rf "$prefix/drive_c/Juegos"
+modules="$folder/Resource/Missions/Dlls"
+mkdir -p "$modules"
+for n in $(seq -w 1 73); do
+  english_module "Vantor$n" >"$modules/Vantor$n.dll"
+done
+cp -a "$modules" "$work/before"
+
+# install_path TYPE DATA: the registry value InstallPath, as reg add takes it.
+install_path() {
+  "$wine" reg add 'HKLM\Software\Talmere\Vorlan' /v InstallPath /t "$1" /d "$2" /f >"$work/reg.log" 2>&1 ||
+    fail "wine reg add failed: $(cat "$work/reg.log")"
+}
+
+# The hex digits of REG_BINARY data: text $1, a NUL, and padding up to $2
+# bytes in all.
+binary_path() {
+  local text=$1 size=$2
+  { printf '%s\0' "$text"; head -c $((size - ${#text} - 1)) /dev/zero | tr '\0' 'x'; } | od -An -v -tx1 | tr -d ' \n'
+}
+
+# Fails unless the module folder is exactly as it was before the run.
+folder_untouched() {
+  local differences name
+  if ! differences=$(diff <(cd "$work/before" && ls -A) <(cd "$modules" && ls -A)); then
+    fail "the module folder's files changed (< before, > after):
+$differences"
+  fi
+  for name in $(cd "$work/before" && ls -A); do
+    cmp -s "$work/before/$name" "$modules/$name" || fail "$name changed"
+  done
+  echo "the module folder is as it was: $(ls -A "$modules" | wc -l) files, each byte for byte"
+}
+
+# --- The runs ---------------------------------------------------------------
+
+# Starts the program and waits for its main dialog, whose window id it
+# leaves in $main.
+start_program() {
+  local started=$SECONDS
+  "$wine" "$brelto" >"$work/brelto.log" 2>&1 &
+  brelto_pid=$!
+  main=$(main_dialog)
+  echo "main dialog shown after $((SECONDS - started))s"
+}
+
+# Enter on the main dialog, the message $1, Enter on it, and the program's end.
+patch_with_message() {
+  local box
+  press "$main" "$main_caption" Return
+  box=$(message_box "$1")
+  press "$box" Brelto Return
+  wait_exit
+}
+
+case $case in
+  delivered)
+    [ $# -eq 3 ] || fail "$usage"
+    table=$1 manifest=$2 screenshot=$3
+    install_path REG_SZ 'C:\Juegos\Vorlan'
+    start_program
+    focus "$main" "$main_caption"
+    mkdir -p "$(dirname "$screenshot")"
+    import -window "$main" "$screenshot" || fail "could not take the screenshot"
+    echo "screenshot of the main dialog: $screenshot"
+    carried=$(grep -c . "$manifest" || true)
+    if [ "$carried" -lt 73 ]; then
+      echo "the program carries $carried of the 73 modules: the patch must fail and change nothing"
+      patch_with_message "$failed"
+      folder_untouched
+    else
+      patch_with_message "$applied"
+      folder_patched "$table" "$manifest"
+    fi
+    ;;
+  patch)
+    [ $# -eq 2 ] || fail "$usage"
+    install_path REG_SZ 'C:\Juegos\Versión Española\'
+    start_program
+    patch_with_message "$applied"
+    folder_patched "$1" "$2"
+    ;;
+  registry)
+    [ $# -eq 2 ] || fail "$usage"
+    "$wine" reg delete 'HKLM\Software\Talmere\Vorlan' /f >/dev/null 2>&1 || true
+    echo "no registry key:"
+    start_program
+    patch_with_message "$failed"
+    folder_untouched
+    echo "an empty InstallPath:"
+    install_path REG_SZ ''
+    start_program
+    patch_with_message "$not_installed"
+    folder_untouched
+    # Binary values: the type is not examined, the text ends at the first NUL.
+    echo "InstallPath of 256 bytes, its text a whole installation:"
+    install_path REG_BINARY "$(binary_path 'C:\Juegos\Vorlan' 256)"
+    start_program
+    patch_with_message "$failed"
+    folder_untouched
+    echo "InstallPath of 255 bytes, the same text:"
+    install_path REG_BINARY "$(binary_path 'C:\Juegos\Vorlan' 255)"
+    start_program
+    patch_with_message "$applied"
+    folder_patched "$1" "$2"
+    ;;
+  cancel)
+    [ $# -eq 0 ] || fail "$usage"
+    install_path REG_SZ 'C:\Juegos\Vorlan'
+    start_program
+    press "$main" "$main_caption" Escape
+    box=$(message_box "$question")
+    press "$box" Brelto Escape
+    wait_gone "$box" "the cancel question"
+    program_running || fail "Brelto ended when the cancel question was answered with Cancel"
+    [ "$(xdotool search --onlyvisible --name '' | grep -cx "$main")" -eq 1 ] ||
+      fail "the main dialog closed when the cancel question was answered with Cancel"
+
+    # The system menu is a window without a caption; "Acerca de Brelto..."
+    # is its last item.
+    menus_before=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | sort || true)
+    press "$main" "$main_caption" alt+space
+    deadline=$((SECONDS + wait_seconds))
+    until comm -13 <(echo "$menus_before") <(xdotool search --onlyvisible --name '^$' 2>/dev/null | sort) | grep -q .; do
+      [ $SECONDS -lt $deadline ] || fail "the system menu did not open within ${wait_seconds}s"
+      sleep 0.2
+    done
+    xdotool key Up Return
+    about=$(wait_window '^Acerca de Brelto$')
+    expect_texts "Acerca de Brelto" "  Static 65535 (icon)" "  Static 65535 Brelto Versión 1.0" \
+      "  Static 65535 Parche de misiones para Vorlan" "  Button 1 Aceptar"
+    press "$about" "Acerca de Brelto" Return
+    wait_gone "$about" "the about box"
+
+    press "$main" "$main_caption" alt+F4
+    box=$(message_box "$question")
+    press "$box" Brelto Return
+    wait_exit
+    folder_untouched
+    ;;
+  *) fail "$usage" ;;
+esac
+echo "$case: passed in $((SECONDS - began))s"
