@@ -2,17 +2,22 @@
 # Builds the plug-in <Module> (build/modules/<Module>.so, or .dll on Windows)
 # from its sources, the module exports and the static runtime (and the
 # behaviour library with LIBRARY). It exports init and getCharacterInterface
-# and nothing else.
+# and nothing else. The sources and the exports are compiled once, into the
+# object library <Module>_objects, which the module, its fuzz targets and its tests all link
+# (it carries the module's folder as an include directory).
 set(VANTOR_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
 set_property(GLOBAL PROPERTY VANTOR_MODULES "")
 
 function(add_mission_module name)
   cmake_parse_arguments(ARG "LIBRARY" "" "SOURCES" ${ARGN})
-  add_library(${name} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/runtime/src/exports.cpp)
-  target_link_libraries(${name} PRIVATE runtime)
+  add_library(${name}_objects OBJECT ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/runtime/src/exports.cpp)
+  target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PUBLIC runtime)
   if(ARG_LIBRARY)
-    target_link_libraries(${name} PRIVATE library)
+    target_link_libraries(${name}_objects PUBLIC library)
   endif()
+  add_library(${name} MODULE)
+  target_link_libraries(${name} PRIVATE ${name}_objects)
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     OUTPUT_NAME ${name}
