@@ -107,29 +107,20 @@ bool EventBehavior::leftNow(const Polled& p) const {
 }
 
 void EventBehavior::poll() {
-  if (spec_.poll == PollMode::BothTests) {
-    pollReached();
-    pollLeft();
-    return;
-  }
-  if (suspended) return;
-  // Only the test that each latch is waiting for.
-  for (const Polled& p : polled_) {
-    bool& latch = latches_[p.condition];
-    const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
-    const bool waitingToFire = !latch;
-    const bool testReached = firesOnReach == waitingToFire;
-    if (!(testReached ? reachedNow(p) : leftNow(p))) continue;
-    if (waitingToFire) update();
-    latch = waitingToFire;
-  }
+  pollReached();
+  pollLeft();
 }
 
+// A condition is asked a half's test unless the poll is Latched and its latch
+// is not waiting for that test. The reached half re-arms a left condition and
+// fires a reached one; the left half the reverse.
 void EventBehavior::pollReached() {
   if (suspended) return;
+  const bool latched = spec_.poll == PollMode::Latched;
   for (const Polled& p : polled_) {
     bool& latch = latches_[p.condition];
     const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
+    if (latched && latch == firesOnReach) continue;
     if (!reachedNow(p)) continue;
     if (firesOnReach && !latch) {
       update();
@@ -142,9 +133,11 @@ void EventBehavior::pollReached() {
 
 void EventBehavior::pollLeft() {
   if (suspended) return;
+  const bool latched = spec_.poll == PollMode::Latched;
   for (const Polled& p : polled_) {
     bool& latch = latches_[p.condition];
     const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
+    if (latched && latch != firesOnReach) continue;
     if (!leftNow(p)) continue;
     if (firesOnReach && latch) {
       latch = false;
@@ -181,6 +174,7 @@ GlobalCharacter::GlobalCharacter(std::span<const EventSpec> events) : specs_(eve
   events_.reserve(events.size());
   for (std::size_t i = 0; i < events.size(); ++i) {
     events_.push_back(std::make_unique<EventBehavior>(this, events[i], static_cast<std::int32_t>(i + 1)));
+    if (events_.back()->hasPolledConditions()) polling_.push_back(events_.back().get());
   }
   name = "GlobalCharacter";
 }
@@ -197,7 +191,7 @@ void GlobalCharacter::handleEvent(CharacterEvent* record) {
   if (record->type == kEventTick && !admitTick()) return;
   if (suspended) return;
   if (record->type == kEventTick) {
-    for (auto& event : events_) event->poll();
+    for (EventBehavior* event : polling_) event->poll();
     scheduleTick(record);
   } else if (record->type == kEventFire) {
     const std::int32_t index = record->eventIndex;

@@ -35,7 +35,7 @@ const EventSpec kEvents[] = {
      .conditions = {reached("C1", 20, "Bldng4"), reached("Bldng4", 30, "C1")},
      .receivers = {setTrigger("C1", 2)}},
     {.reaction = "Count", .limit = 10, .steps = &countToThree},
-    {.reaction = "Gate", .conditions = {left("Truck", 500, "Gate")}, .poll = PollMode::LatchTest},
+    {.reaction = "Gate", .conditions = {left("Truck", 500, "Gate")}, .poll = PollMode::Latched},
 };
 
 struct Fixture : ::testing::Test {

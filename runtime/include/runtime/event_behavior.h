@@ -54,9 +54,12 @@ constexpr Receiver setStates(const char* entity, std::int32_t triggerState, std:
   return {entity, triggerState, motionState, delay};
 }
 
-// How polled conditions are tested on a tick: both tests for every condition,
-// or only the one that the condition's latch is waiting for.
-enum class PollMode : std::uint8_t { BothTests, LatchTest };
+// How polled conditions are tested on a tick, in two halves (the reached
+// test over every polled condition, then the left test over every one):
+// BothTests asks each half of every condition; Latched asks each half only of
+// the conditions whose latch waits for it (a reached condition: the reached
+// test while clear, the left test while set; a left condition the reverse).
+enum class PollMode : std::uint8_t { BothTests, Latched };
 
 class Reaction;
 // A reaction's step sequence: runs step n and returns the next step number,
@@ -119,6 +122,7 @@ class EventBehavior final : public Behavior {
   void update() override;
   // The GlobalCharacter's tick: tests the polled conditions.
   void poll();
+  bool hasPolledConditions() const { return !polled_.empty(); }
   void pollReached();
   void pollLeft();
 
@@ -174,6 +178,8 @@ class GlobalCharacter final : public GenericCharacter {
  private:
   std::span<const EventSpec> specs_;
   std::vector<std::unique_ptr<EventBehavior>> events_;
+  // The events that poll on a tick, in index order: the others have nothing to ask.
+  std::vector<EventBehavior*> polling_;
 };
 
 }  // namespace runtime
