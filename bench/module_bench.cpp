@@ -1,15 +1,21 @@
 // Module-side cost of a tick of each kind of character, and of init with one
 // getCharacterInterface per character name, against a host whose calls do
-// nothing: this program exports no host function, so every entry the module
-// binds is the do-nothing stand-in.
+// nothing: this program exports every host function as a function that does
+// nothing and returns zero, and the module binds them.
 //
-//   module_bench MODULE SCENARIO.json [benchmark flags]
+//   module_bench MODULE SCENARIO.json [CHARACTER...] [benchmark flags]
 //
-// The characters are those the scenario lists. A tick that allocates shows
-// in the allocs_per_tick counter, which must read 0.
+// The characters are those named, else every one the scenario lists. A tick
+// that allocates shows in the allocs_per_tick counter, which must read 0.
+// Each tick row also counts the host calls of one tick (host_calls) and gives
+// the tick's time over the time of those calls alone (x_host_calls): what
+// the module adds to the calls it must make. calls_only/<character> rows show
+// the calls alone for each GlobalCharacter.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,10 +26,105 @@
 
 #include "platform/platform.h"
 #include "runtime/character.h"
+#include "runtime/host_functions.h"
 
 namespace {
 
 std::atomic<long> allocations{0};
+
+enum HostFunction : std::uint16_t {
+#define VANTOR_BENCH_ENUM(result, name, params, args) k_##name,
+  VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_ENUM)
+#undef VANTOR_BENCH_ENUM
+};
+
+// While a probe tick runs, the exported host functions note their calls.
+bool probing = false;
+std::vector<HostFunction> probed;
+
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define VANTOR_BENCH_EXPORT(result, name, params, args)                  \
+  extern "C" __attribute__((visibility("default"))) result name params { \
+    if (probing) probed.push_back(k_##name);                             \
+    return result();                                                     \
+  }
+VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_EXPORT)
+#undef VANTOR_BENCH_EXPORT
+#pragma GCC diagnostic pop
+
+namespace {
+
+// The exports as the module binds them, by name through the platform layer,
+// so that the calls alone go through the same pointers as the module's.
+struct BoundHost {
+#define VANTOR_BENCH_ENTRY(result, name, params, args) decltype(&::name) name = nullptr;
+  VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_ENTRY)
+#undef VANTOR_BENCH_ENTRY
+};
+BoundHost bound;
+
+void bindOwnExports() {
+  char path[1024];
+  platform::mainProgramPath(path, sizeof path);
+  platform::ProgramHandle self = platform::loadProgram(path);
+#define VANTOR_BENCH_BIND(result, name, params, args) \
+  bound.name = reinterpret_cast<decltype(&::name)>(platform::findExport(self, #name));
+  VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_BIND)
+#undef VANTOR_BENCH_BIND
+}
+
+template <class R, class... A>
+void callWithZeros(R (*function)(A...), int times) {
+  for (int i = 0; i < times; ++i) function(A{}...);
+}
+
+// The calls of one tick, grouped by function: each group is made from one
+// call site, as each of the module's calls is, so that the baseline does not
+// pay for a dispatch that the module does not make.
+struct CallGroup {
+  HostFunction function;
+  int times;
+};
+
+std::vector<CallGroup> grouped(const std::vector<HostFunction>& calls) {
+  std::vector<CallGroup> groups;
+  for (HostFunction f : calls) {
+    bool found = false;
+    for (CallGroup& g : groups) {
+      if (g.function == f) {
+        ++g.times;
+        found = true;
+      }
+    }
+    if (!found) groups.push_back({f, 1});
+  }
+  return groups;
+}
+
+void callHost(const CallGroup& group) {
+  switch (group.function) {
+#define VANTOR_BENCH_CALL(result, name, params, args) \
+  case k_##name:                                      \
+    callWithZeros(bound.name, group.times);           \
+    break;
+    VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_CALL)
+#undef VANTOR_BENCH_CALL
+  }
+}
+
+// Seconds that `iterations` rounds of the calls take.
+double timeCalls(const std::vector<HostFunction>& calls, std::int64_t iterations) {
+  const std::vector<CallGroup> groups = grouped(calls);
+  const auto start = std::chrono::steady_clock::now();
+  for (std::int64_t i = 0; i < iterations; ++i) {
+    for (const CallGroup& g : groups) callHost(g);
+    benchmark::ClobberMemory();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 using InitFunction = bool (*)();
 using GetCharacterFunction = runtime::CharacterInterface* (*)(std::string&);
@@ -69,10 +170,49 @@ void tickCharacter(benchmark::State& state, const Entity& entity) {
   character->start();
   runtime::CharacterEvent tick;
   tick.type = runtime::kEventTick;
+  probed.clear();
+  probing = true;
+  character->handleEvent(&tick);
+  probing = false;
+  const std::vector<HostFunction> calls = probed;
   const long before = allocations.load();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) character->handleEvent(&tick);
+  const double ticks = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
                                                          benchmark::Counter::kAvgIterations);
+  state.counters["host_calls"] = static_cast<double>(calls.size());
+  if (!calls.empty()) state.counters["x_host_calls"] = ticks / timeCalls(calls, state.iterations());
+}
+
+// The host calls of one tick of the character, alone.
+void callsOnly(benchmark::State& state, const Entity& entity) {
+  Module module(modulePath);
+  if (!module.ok() || !module.init()) {
+    state.SkipWithError("module cannot be loaded");
+    return;
+  }
+  std::string name = entity.character;
+  runtime::CharacterInterface* character = module.getCharacterInterface(name);
+  if (character == nullptr) {
+    state.SkipWithError("no such character");
+    return;
+  }
+  character->attach(entity.id);
+  character->start();
+  runtime::CharacterEvent tick;
+  tick.type = runtime::kEventTick;
+  probed.clear();
+  probing = true;
+  character->handleEvent(&tick);
+  probing = false;
+  const std::vector<HostFunction> calls = probed;
+  const std::vector<CallGroup> groups = grouped(calls);
+  for (auto _ : state) {
+    for (const CallGroup& g : groups) callHost(g);
+    benchmark::ClobberMemory();
+  }
+  state.counters["host_calls"] = static_cast<double>(calls.size());
 }
 
 void initAndHandOutAll(benchmark::State& state) {
@@ -111,6 +251,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   modulePath = argv[1];
+  bindOwnExports();
   std::ifstream in(argv[2]);
   const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
   if (scenario.is_discarded() || !scenario.contains("entities")) {
@@ -126,9 +267,12 @@ int main(int argc, char** argv) {
   for (const Entity& entity : entities) {
     bool wanted = picked.empty();
     for (const std::string& p : picked) wanted = wanted || p == entity.character;
-    if (wanted) {
-      benchmark::RegisterBenchmark(("tick/" + entity.character).c_str(),
-                                   [entity](benchmark::State& s) { tickCharacter(s, entity); });
+    if (!wanted) continue;
+    benchmark::RegisterBenchmark(("tick/" + entity.character).c_str(),
+                                 [entity](benchmark::State& s) { tickCharacter(s, entity); });
+    if (entity.character == "GlobalCharacter") {
+      benchmark::RegisterBenchmark(("calls_only/" + entity.character).c_str(),
+                                   [entity](benchmark::State& s) { callsOnly(s, entity); });
     }
   }
   benchmark::RegisterBenchmark("init_and_getCharacterInterface_all", initAndHandOutAll)->Unit(benchmark::kMicrosecond);
