@@ -13,7 +13,6 @@ using runtime::destroyed;
 using runtime::EventSpec;
 using runtime::hit;
 using runtime::kStateEnded;
-using runtime::PollMode;
 using runtime::reached;
 using runtime::Reaction;
 using runtime::setTrigger;
@@ -129,8 +128,7 @@ constexpr std::array<EventSpec, 23> kEvents = {{
     /* 1 */
     {.reaction = "SA3_15NM",
      .conditions = {reached("dipun2", 30000, "Player")},
-     .sound = "Plendis3",
-     .poll = PollMode::Latched},
+     .sound = "Plendis3"},
     /* 2 */
     {.reaction = "SA3_Down",
      .conditions = {destroyed("SA3R")},
@@ -140,16 +138,14 @@ constexpr std::array<EventSpec, 23> kEvents = {{
     /* 3 */
     {.reaction = "SA3_5NM",
      .conditions = {reached("SA3R", 11000, "Player")},
-     .sound = "Plendis4",
-     .poll = PollMode::Latched},
+     .sound = "Plendis4"},
     /* 4 */
     {.reaction = "SA6_8NM",
      .conditions = {reached("SA6R", 21000, "Player")},
      .sound = "Plendis11",
      .soundDelay = 20.0,
      .receivers = {setTrigger("AudioTimer", 7)},
-     .steps = &sa6InRange,
-     .poll = PollMode::Latched},
+     .steps = &sa6InRange},
     /* 5: nothing in the module fires it */
     {.reaction = "SA6Combat", .sound = "Plendis12"},
     /* 6 */
@@ -157,14 +153,12 @@ constexpr std::array<EventSpec, 23> kEvents = {{
      .conditions = {reached("Roland4", 3000, "Player"), reached("SensorToReach", 5000, "Player")},
      .debrief = "Pass 4",
      .receivers = {setTrigger("Roland4", 2), setTrigger("sensorwpt4", 2)},
-     .steps = &fireOnce<21, 0>,
-     .poll = PollMode::Latched},
+     .steps = &fireOnce<21, 0>},
     /* 7 */
     {.reaction = "Plendis13",
      .conditions = {reached("SA2L1", 10000, "Player")},
      .sound = "Plendis13",
-     .receivers = {setTrigger("sensorwpt3", 2)},
-     .poll = PollMode::Latched},
+     .receivers = {setTrigger("sensorwpt3", 2)}},
     /* 8 */ {.reaction = "not flying low", .limit = 2, .sound = "Dunmoral4", .steps = &fireOnce<11, 20>},
     /* 9 */ {.reaction = "checkvar1", .limit = 1000000, .steps = &checkState},
     /* 10 */ {.reaction = "SAMfired", .sound = "Plendis12"},
@@ -177,8 +171,7 @@ constexpr std::array<EventSpec, 23> kEvents = {{
     {.reaction = "reach3",
      .conditions = {reached("SA6L1", 9000, "Player")},
      .debrief = "Pass3",
-     .receivers = {setTrigger("sensorwpt3", 2)},
-     .poll = PollMode::Latched},
+     .receivers = {setTrigger("sensorwpt3", 2)}},
     /* 17 */
     {.reaction = "_4 SAM Hit mission fail",
      .debrief = "Hit by 4 SAMs",

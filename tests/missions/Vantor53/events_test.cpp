@@ -124,27 +124,36 @@ TEST(Vantor53Events, FireRecordsOutsideOneToTwentyThreeAreIgnored) {
   EXPECT_TRUE(trace.callsDuring(handled(24)).empty());
 }
 
-TEST(Vantor53Events, EachTickAsksOnlyWhatTheLatchesWaitFor) {
+TEST(Vantor53Events, EachTickAsksEveryPolledConditionTheReachedThenTheLeftTest) {
   Scenario scenario;
   scenario.addGlobal().reached("dipun2", 30000, "Player", 4.5);
   const Trace trace = run(scenario, 6);
   const std::string tick = "handleEvent 0 {-2,-2,0,-1,1}";
-  const std::string schedule = callText("Sim_Behavior_Schedule", {"0", "1", "{-2,-2,0,-1,1}"});
-  const Calls others = {reachedTest("SA3R", 11000),          reachedTest("SA6R", 21000),
-                        reachedTest("Roland4", 3000),        reachedTest("SensorToReach", 5000),
-                        reachedTest("SA2L1", 10000),         reachedTest("SA6L1", 9000),
-                        schedule};
-  Calls quiet = {reachedTest("dipun2", 30000)};
-  quiet.insert(quiet.end(), others.begin(), others.end());
-  EXPECT_EQ(trace.callsDuring(tick, 4), quiet);
-  // At 5 the reached test fires event 1, whose latch then waits for the left test, asked at once.
-  Calls reacting = {reachedTest("dipun2", 30000, 1), sound("Plendis3"), reaction("SA3_15NM"),
-                    leftTest("dipun2", 30000)};
-  reacting.insert(reacting.end(), others.begin(), others.end());
-  EXPECT_EQ(trace.callsDuring(tick, 5), reacting);
-  Calls latched = {leftTest("dipun2", 30000)};
-  latched.insert(latched.end(), others.begin(), others.end());
-  EXPECT_EQ(trace.callsDuring(tick, 6), latched);
+  // Event by event, in index order: 1, 3, 4, 6 (two conditions), 7, 16.
+  auto polls = [](bool dipun2Reached, const Calls& reaction) {
+    Calls calls = {reachedTest("dipun2", 30000, dipun2Reached ? 1 : 0)};
+    calls.insert(calls.end(), reaction.begin(), reaction.end());
+    const Calls rest = {leftTest("dipun2", 30000),
+                        reachedTest("SA3R", 11000),
+                        leftTest("SA3R", 11000),
+                        reachedTest("SA6R", 21000),
+                        leftTest("SA6R", 21000),
+                        reachedTest("Roland4", 3000),
+                        reachedTest("SensorToReach", 5000),
+                        leftTest("Roland4", 3000),
+                        leftTest("SensorToReach", 5000),
+                        reachedTest("SA2L1", 10000),
+                        leftTest("SA2L1", 10000),
+                        reachedTest("SA6L1", 9000),
+                        leftTest("SA6L1", 9000),
+                        callText("Sim_Behavior_Schedule", {"0", "1", "{-2,-2,0,-1,1}"})};
+    calls.insert(calls.end(), rest.begin(), rest.end());
+    return calls;
+  };
+  EXPECT_EQ(trace.callsDuring(tick, 4), polls(false, {}));
+  // Reached at 5: event 1 reacts once; its latch holds it until the left test is true.
+  EXPECT_EQ(trace.callsDuring(tick, 5), polls(true, {sound("Plendis3"), reaction("SA3_15NM")}));
+  EXPECT_EQ(trace.callsDuring(tick, 6), polls(true, {}));
 }
 
 // The state poll (event 9) on each check state, which the lesson's events and
