@@ -43,21 +43,35 @@ float Reaction::random() { return hostApi.Sim_BConditions_Random(ownId()); }
 void Reaction::missionPassed() { hostApi.Sim_Script_TmissionPassed(ownId()); }
 void Reaction::missionFailed() { hostApi.Sim_Script_TmissionFailed(ownId()); }
 void Reaction::playMessage(std::size_t message) { hostApi.Sim_Script_TplayMessage(event_.messageId(message)); }
+void Reaction::displayText(const char* text) { hostApi.Sim_Script_TdisplayText(ownId(), text); }
 
 // EventBehavior
 
 EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& table, std::int32_t number)
     : Behavior(owner), spec_(table), number_(number), limit(table.limit) {
-  name = eventClassName(table.reaction);
+  name = table.className != nullptr ? std::string(table.className) : eventClassName(table.reaction);
   // Which kept id each receiver and polled entity uses is settled here, once:
-  // receivers in record order, then polled entities not kept already.
-  for (const Receiver& receiver : table.receivers) receiverIds_.push_back(keep(receiver.entity, false));
+  // receivers in record order, then polled entities not kept already; with
+  // OncePerName a name is kept once throughout, observed targets included.
+  const bool once = table.lookups == ResetLookups::OncePerName;
+  for (const Receiver& receiver : table.receivers) receiverIds_.push_back(keep(receiver.entity, once));
   for (std::size_t i = 0; i < table.conditions.size(); ++i) {
     const Condition& condition = table.conditions[i];
     if (!isPolled(condition.kind)) continue;
     const std::uint8_t subject = keep(condition.subject, true);
     const std::uint8_t object = keep(condition.object, true);
     polled_.push_back({static_cast<std::uint8_t>(i), subject, object});
+  }
+  upFront_ = keptNames_.size();
+  if (once) {
+    for (const ConditionKind kind : {ConditionKind::Destroyed, ConditionKind::Hit}) {
+      for (std::size_t i = 0; i < table.conditions.size(); ++i) {
+        if (table.conditions[i].kind != kind) continue;
+        const std::size_t before = keptNames_.size();
+        const std::uint8_t target = keep(table.conditions[i].subject, true);
+        observed_.push_back({static_cast<std::uint8_t>(i), target, keptNames_.size() > before});
+      }
+    }
   }
   keptIds_.assign(keptNames_.size(), 0);
 }
@@ -80,14 +94,25 @@ void EventBehavior::reset() {
   for (std::size_t i = 0; i < spec_.messages.size(); ++i) {
     messageIds_[i] = hostApi.Sim_Behavior_GetSoundId(spec_.messages[i]);
   }
-  for (std::size_t i = 0; i < keptNames_.size(); ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
+  for (std::size_t i = 0; i < upFront_; ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
   const std::int32_t own = owner->getEntityId();
-  for (const Condition& condition : spec_.conditions) {
+  for (const Observed& o : observed_) {
+    const Condition& condition = spec_.conditions[o.condition];
+    if (o.lookUp) keptIds_[o.target] = hostApi.Sim_Behavior_GetEntityId(keptNames_[o.target]);
     if (condition.kind == ConditionKind::Destroyed) {
-      hostApi.Sim_Actions_ObserveEventDestroyed(own, hostApi.Sim_Behavior_GetEntityId(condition.subject), record_);
-    } else if (condition.kind == ConditionKind::Hit) {
-      hostApi.Sim_Actions_ObserveEventHit(own, hostApi.Sim_Behavior_GetEntityId(condition.subject), condition.flag,
-                                          record_);
+      hostApi.Sim_Actions_ObserveEventDestroyed(own, keptIds_[o.target], record_);
+    } else {
+      hostApi.Sim_Actions_ObserveEventHit(own, keptIds_[o.target], condition.flag, record_);
+    }
+  }
+  if (spec_.lookups == ResetLookups::PerUse) {
+    for (const Condition& condition : spec_.conditions) {
+      if (condition.kind == ConditionKind::Destroyed) {
+        hostApi.Sim_Actions_ObserveEventDestroyed(own, hostApi.Sim_Behavior_GetEntityId(condition.subject), record_);
+      } else if (condition.kind == ConditionKind::Hit) {
+        hostApi.Sim_Actions_ObserveEventHit(own, hostApi.Sim_Behavior_GetEntityId(condition.subject), condition.flag,
+                                            record_);
+      }
     }
   }
   for (const Polled& p : polled_) {

@@ -86,6 +86,9 @@ void TimedProgram::run(const ProgramAction& action) {
     case ProgramOp::MissionFailed:
       hostApi.Sim_Script_TmissionFailed(own);
       break;
+    case ProgramOp::DisableATC:
+      hostApi.Sim_Actions_DisableATC(own);
+      break;
     case ProgramOp::Hover:
       hostApi.Sim_Script_Mhover(own);
       break;
@@ -110,6 +113,9 @@ void TimedProgram::run(const ProgramAction& action) {
       hostApi.Sim_Behavior_Schedule(0, 0.0, record);
       break;
     }
+    case ProgramOp::SetDesignation:
+      hostApi.Sim_Actions_SetDesignation(own, action.value);
+      break;
   }
 }
 

@@ -61,6 +61,15 @@ constexpr Receiver setStates(const char* entity, std::int32_t triggerState, std:
 // test while clear, the left test while set; a left condition the reverse).
 enum class PollMode : std::uint8_t { BothTests, Latched };
 
+// Which ids an event looks up at reset, and when.
+// PerUse: the receivers each, then the polled entities not kept already;
+// each observed target is looked up right before its observation, in row order.
+// OncePerName: every literal of the event once: the receivers, then the polled
+// entities (subject before object, in row order); then the destroyed
+// conditions and then the hit conditions, each in row order, the target looked
+// up right before its observation unless the event holds that literal already.
+enum class ResetLookups : std::uint8_t { PerUse, OncePerName };
+
 class Reaction;
 // A reaction's step sequence: runs step n and returns the next step number,
 // kStateEnded for a number with no step.
@@ -84,6 +93,10 @@ struct EventSpec {
   // Sounds the steps play with Sim_Script_TplayMessage, looked up at reset.
   FixedList<const char*, kMaxEventMessages> messages{};
   PollMode poll = PollMode::BothTests;
+  ResetLookups lookups = ResetLookups::PerUse;
+  // The event's class name where it is not the one eventClassName derives
+  // from the reaction name.
+  const char* className = nullptr;
 };
 
 // The reaction name with every character but ASCII letters, digits and '_'
@@ -108,11 +121,37 @@ class Reaction {
   void missionFailed();
   // Sim_Script_TplayMessage with the id of the event's message at that index.
   void playMessage(std::size_t message);
+  // Sim_Script_TdisplayText with the GlobalCharacter's entity id.
+  void displayText(const char* text);
 
  private:
   std::int32_t ownId() const;
   EventBehavior& event_;
 };
+
+// The counter's step list: 1. mission variable v += 1.0 -> 2.
+// 2. if mission variable v == threshold: fire k -> 3; else end. 3. end.
+// So only the reaction that brings the count exactly to the threshold fires.
+struct CountAndFire {
+  int variable;
+  float threshold;
+  std::int32_t fires;
+};
+
+template <CountAndFire c>
+std::int32_t countAndFire(Reaction& r, std::int32_t step) {
+  switch (step) {
+    case 1:
+      r.addToVariable(c.variable, 1.0f);
+      return 2;
+    case 2:
+      if (r.variable(c.variable) != c.threshold) return kStateEnded;
+      r.fire(c.fires);
+      return 3;
+    default:
+      return kStateEnded;
+  }
+}
 
 class EventBehavior final : public Behavior {
  public:
@@ -156,6 +195,16 @@ class EventBehavior final : public Behavior {
   std::vector<std::int32_t> keptIds_;
   std::vector<std::uint8_t> receiverIds_;
   std::vector<Polled> polled_;
+  // OncePerName: the observed conditions in observation order, each with its
+  // kept id and whether its target is first looked up right before it is
+  // observed; the kept ids before upFront_ are looked up ahead of them.
+  struct Observed {
+    std::uint8_t condition;
+    std::uint8_t target;
+    bool lookUp;
+  };
+  std::vector<Observed> observed_;
+  std::size_t upFront_ = 0;
   std::array<bool, kMaxEventConditions> latches_{};
   std::array<std::int32_t, kMaxEventMessages> messageIds_{};
 };

@@ -39,6 +39,7 @@ enum class ProgramOp : std::uint8_t {
   MissionPassed,
   MissionFailed,
   Hover,
+  DisableATC,
   // Host calls with more arguments; see the constructors below.
   LaunchAtTarget,
   YawToTarget,
@@ -46,6 +47,7 @@ enum class ProgramOp : std::uint8_t {
   TrackPath,
   DisplayText,
   FireEvent,
+  SetDesignation,
 };
 
 struct ProgramAction {
@@ -80,6 +82,8 @@ constexpr ProgramAction trackPath(const char* path, std::int32_t mode, float a, 
 constexpr ProgramAction displayText(const char* text) { return {ProgramOp::DisplayText, -1, 0, text}; }
 // A new kEventFire record with that event number, scheduled to entity 0 with delay 0.0.
 constexpr ProgramAction fireEvent(std::int32_t number) { return {ProgramOp::FireEvent, -1, number}; }
+// Sim_Actions_SetDesignation(own, on).
+constexpr ProgramAction setDesignation(std::int32_t on) { return {ProgramOp::SetDesignation, -1, on}; }
 
 constexpr std::size_t kMaxProgramLookups = 16;
 constexpr std::size_t kMaxProgramStates = 16;
