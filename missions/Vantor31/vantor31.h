@@ -1,0 +1,17 @@
+// The tables of the Vantor31 module: its roster and its events.
+#pragma once
+
+#include <array>
+
+#include "runtime/event_behavior.h"
+#include "runtime/mission_character.h"
+
+namespace vantor31 {
+
+// The 10 mission characters in init order; the GlobalCharacter follows them.
+extern const std::array<runtime::CharacterSpec, 10> kCharacters;
+
+// The 10 events in number order: kEvents[k - 1] is event k.
+extern const std::array<runtime::EventSpec, 10> kEvents;
+
+}  // namespace vantor31
