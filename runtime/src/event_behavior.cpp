@@ -54,13 +54,20 @@ EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& table, st
   // receivers in record order, then polled entities not kept already; with
   // OncePerName a name is kept once throughout, observed targets included.
   const bool once = table.lookups == ResetLookups::OncePerName;
-  for (const Receiver& receiver : table.receivers) receiverIds_.push_back(keep(receiver.entity, once));
+  const bool allFirst = table.lookups == ResetLookups::AllFirst;
+  for (const Receiver& receiver : table.receivers) receiverIds_.push_back(keep(receiver.entity, once || allFirst));
   for (std::size_t i = 0; i < table.conditions.size(); ++i) {
     const Condition& condition = table.conditions[i];
     if (!isPolled(condition.kind)) continue;
     const std::uint8_t subject = keep(condition.subject, true);
     const std::uint8_t object = keep(condition.object, true);
     polled_.push_back({static_cast<std::uint8_t>(i), subject, object});
+  }
+  if (allFirst) {
+    for (std::size_t i = 0; i < table.conditions.size(); ++i) {
+      if (isPolled(table.conditions[i].kind)) continue;
+      observed_.push_back({static_cast<std::uint8_t>(i), keep(table.conditions[i].subject, true), false});
+    }
   }
   upFront_ = keptNames_.size();
   if (once) {

@@ -210,4 +210,25 @@ TEST_F(Fixture, SuspendedGlobalIgnoresTicksAndFiresThenReactsAgain) {
   EXPECT_EQ(host.countCalls("SetReactionOccurred(Radar 1 destroyed.)"), 1u);
 }
 
+const EventSpec kAllFirst[] = {{.reaction = "AllFirst",
+                                .conditions = {destroyed("B"), reached("S", 10, "A"), destroyed("X"), hit("A")},
+                                .sound = "Snd",
+                                .receivers = {setTrigger("A", 2)},
+                                .lookups = ResetLookups::AllFirst}};
+
+TEST(AllFirstReset, LooksUpEveryLiteralOnceBeforeTheObservationsAndTheLatches) {
+  RecordingHost host;
+  host.entities = {"A", "S", "B", "X"};  // ids 100 to 103
+  GlobalCharacter global(kAllFirst);
+  global.attach(0);
+  const std::vector<std::string> expected = {
+      "GetCharacterCallInterval(0)", "GetSoundId(Snd)",
+      // receivers, polled entities, observed targets, each name once
+      "GetEntityId(A)", "GetEntityId(S)", "GetEntityId(B)", "GetEntityId(X)",
+      // the observations in row order with those ids, then the latch
+      "ObserveEventDestroyed(0,102,{-2,-2,0,1,4})", "ObserveEventDestroyed(0,103,{-2,-2,0,1,4})",
+      "ObserveEventHit(0,100,1,{-2,-2,0,1,4})", "IsEntityReached(101,100)"};
+  EXPECT_EQ(host.calls, expected);
+}
+
 }  // namespace

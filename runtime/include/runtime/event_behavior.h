@@ -68,7 +68,10 @@ enum class PollMode : std::uint8_t { BothTests, Latched };
 // entities (subject before object, in row order); then the destroyed
 // conditions and then the hit conditions, each in row order, the target looked
 // up right before its observation unless the event holds that literal already.
-enum class ResetLookups : std::uint8_t { PerUse, OncePerName };
+// AllFirst: every literal of the event once, all looked up first: the
+// receivers, the polled entities, then the observed targets in row order;
+// then the observations with those ids.
+enum class ResetLookups : std::uint8_t { PerUse, OncePerName, AllFirst };
 
 class Reaction;
 // A reaction's step sequence: runs step n and returns the next step number,
