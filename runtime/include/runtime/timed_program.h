@@ -86,7 +86,8 @@ constexpr ProgramAction fireEvent(std::int32_t number) { return {ProgramOp::Fire
 constexpr ProgramAction setDesignation(std::int32_t on) { return {ProgramOp::SetDesignation, -1, on}; }
 
 constexpr std::size_t kMaxProgramLookups = 16;
-constexpr std::size_t kMaxProgramStates = 16;
+// Room for the longest program of any module: a narrator of seventeen states.
+constexpr std::size_t kMaxProgramStates = 24;
 
 // One row: when the timer runs out in `state`, run `actions`, go to `next`
 // and set the timer to `timer` seconds (unused when next is kStateEnded).
