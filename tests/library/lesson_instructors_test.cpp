@@ -249,8 +249,12 @@ TEST_F(Landing, TheFirstStopPassesUndamagedAndFailsFromDamageFive) {
     for (int t = 0; t < 3; ++t) all = all + commands(run.tick());
     EXPECT_EQ(std::count(all.begin(), all.end(), std::string("Sim_Script_TmissionPassed(7)")), k.passed ? 1 : 0);
     EXPECT_EQ(std::count(all.begin(), all.end(), std::string("Sim_Script_TmissionFailed(7)")), k.failed ? 1 : 0);
-    if (k.passed) EXPECT_TRUE(containsRun(all, {sound(412, 1), "Sim_Script_TmissionPassed(7)"}));
-    if (k.failed) EXPECT_TRUE(containsRun(all, {sound(429, 2), "Sim_Script_TmissionFailed(7)"}));
+    if (k.passed) {
+      EXPECT_TRUE(containsRun(all, {sound(412, 1), "Sim_Script_TmissionPassed(7)"}));
+    }
+    if (k.failed) {
+      EXPECT_TRUE(containsRun(all, {sound(429, 2), "Sim_Script_TmissionFailed(7)"}));
+    }
   }
 }
 
