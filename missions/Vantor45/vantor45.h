@@ -1,0 +1,18 @@
+// The tables of the Vantor45 module: its roster and its events.
+#pragma once
+
+#include <array>
+
+#include "runtime/event_behavior.h"
+#include "runtime/mission_character.h"
+
+namespace vantor45 {
+
+// The 77 mission characters in init order: ascending byte order of the
+// entity names. The GlobalCharacter follows them.
+extern const std::array<runtime::CharacterSpec, 77> kCharacters;
+
+// The 22 events in number order: kEvents[k - 1] is event k.
+extern const std::array<runtime::EventSpec, 22> kEvents;
+
+}  // namespace vantor45
