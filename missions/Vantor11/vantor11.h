@@ -1,0 +1,17 @@
+// The tables of the Vantor11 module: its roster and its events.
+#pragma once
+
+#include <array>
+
+#include "runtime/event_behavior.h"
+#include "runtime/mission_character.h"
+
+namespace vantor11 {
+
+// The 28 mission characters in init order; the GlobalCharacter follows them.
+extern const std::array<runtime::CharacterSpec, 28> kCharacters;
+
+// The 10 events in number order: kEvents[k - 1] is event k.
+extern const std::array<runtime::EventSpec, 10> kEvents;
+
+}  // namespace vantor11
