@@ -101,7 +101,13 @@ void EventBehavior::reset() {
   for (std::size_t i = 0; i < spec_.messages.size(); ++i) {
     messageIds_[i] = hostApi.Sim_Behavior_GetSoundId(spec_.messages[i]);
   }
-  for (std::size_t i = 0; i < upFront_; ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
+  // PerUse may make its observations partway through the kept look-ups.
+  std::size_t split = upFront_;
+  if (spec_.lookups == ResetLookups::PerUse && spec_.observeAfter >= 0 &&
+      static_cast<std::size_t>(spec_.observeAfter) < upFront_) {
+    split = static_cast<std::size_t>(spec_.observeAfter);
+  }
+  for (std::size_t i = 0; i < split; ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
   const std::int32_t own = owner->getEntityId();
   for (const Observed& o : observed_) {
     const Condition& condition = spec_.conditions[o.condition];
@@ -122,6 +128,7 @@ void EventBehavior::reset() {
       }
     }
   }
+  for (std::size_t i = split; i < upFront_; ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
   for (const Polled& p : polled_) {
     latches_[p.condition] =
         spec_.conditions[p.condition].kind == ConditionKind::Reached ? reachedNow(p) : leftNow(p);

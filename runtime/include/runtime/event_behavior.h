@@ -97,6 +97,10 @@ struct EventSpec {
   FixedList<const char*, kMaxEventMessages> messages{};
   PollMode poll = PollMode::BothTests;
   ResetLookups lookups = ResetLookups::PerUse;
+  // PerUse only: the observations are made after this many of the kept
+  // look-ups (receivers, then polled entities) instead of after all of them;
+  // -1 keeps them last.
+  std::int8_t observeAfter = -1;
   // The event's class name where it is not the one eventClassName derives
   // from the reaction name.
   const char* className = nullptr;
