@@ -1,20 +1,47 @@
 # add_mission_module(<Module> SOURCES <files>... [LIBRARY])
+# add_mission_module(<Module> OBJECTS_OF <other module>)
 # Builds the plug-in <Module> (build/modules/<Module>.so, or .dll on Windows)
 # from its sources, the module exports and the static runtime (and the
 # behaviour library with LIBRARY). It exports init and getCharacterInterface
-# and nothing else. The sources and the exports are compiled once, into the
-# object library <Module>_objects, which the module, its fuzz targets and its tests all link
-# (it carries the module's folder as an include directory).
+# and nothing else. The sources are compiled once, into the object library
+# <Module>_objects, which the module, its fuzz targets and its tests all link
+# (it carries the module's folder as an include directory). The exports are
+# the same in every module: they are compiled once for all modules, and come
+# with <Module>_objects to whatever links it.
 set(VANTOR_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
 set_property(GLOBAL PROPERTY VANTOR_MODULES "")
 
+# vantor_fuzzed(<target>...): with VANTOR_FUZZ, the targets' code carries
+# libFuzzer's coverage instrumentation.
+function(vantor_fuzzed)
+  if(NOT VANTOR_FUZZ)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+endfunction()
+
+add_library(vantor_module_exports OBJECT ${PROJECT_SOURCE_DIR}/runtime/src/exports.cpp)
+target_link_libraries(vantor_module_exports PRIVATE runtime)
+
 function(add_mission_module name)
-  cmake_parse_arguments(ARG "LIBRARY" "" "SOURCES" ${ARGN})
-  add_library(${name}_objects OBJECT ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/runtime/src/exports.cpp)
-  target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name}_objects PUBLIC runtime)
-  if(ARG_LIBRARY)
-    target_link_libraries(${name}_objects PUBLIC library)
+  cmake_parse_arguments(ARG "LIBRARY" "OBJECTS_OF" "SOURCES" ${ARGN})
+  # OBJECTS_OF <Module>: that module's objects delivered under another name.
+  if(ARG_OBJECTS_OF)
+    add_library(${name}_objects ALIAS ${ARG_OBJECTS_OF}_objects)
+  else()
+    add_library(${name}_objects OBJECT ${ARG_SOURCES})
+    target_sources(${name}_objects INTERFACE $<TARGET_OBJECTS:vantor_module_exports>)
+    target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_objects PUBLIC runtime)
+    if(ARG_LIBRARY)
+      target_link_libraries(${name}_objects PUBLIC library)
+    endif()
+    vantor_fuzzed(${name}_objects)
   endif()
   add_library(${name} MODULE)
   target_link_libraries(${name} PRIVATE ${name}_objects)
@@ -28,11 +55,18 @@ function(add_mission_module name)
     # nothing beyond the system's own DLLs. Only the two names marked for export in
     # exports.cpp are exported: with none marked, the linker would export
     # every symbol instead, so that fallback is switched off.
-    target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols)
+    # A Release module is as the installer delivers it: without its symbol table.
+    target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols
+      $<$<CONFIG:Release,MinSizeRel>:-s>)
   else()
     # Template code of the standard library would otherwise be exported too.
-    target_link_options(${name} PRIVATE
-      -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map)
+    # Every symbol resolved in the module itself; but clang's sanitizer
+    # runtimes are the loading program's, and a sanitized module takes them
+    # from there.
+    if(NOT (VANTOR_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+      target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
   endif()
   set_property(GLOBAL APPEND PROPERTY VANTOR_MODULES ${name})
 endfunction()

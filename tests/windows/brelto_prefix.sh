@@ -24,12 +24,13 @@ case $3 in
     [ -x "$wineserver" ] && "$wineserver" -k >/dev/null 2>&1 || true
     rm -rf "$prefix"
     mkdir -p "$prefix"
-    "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot failed in $prefix"
+    wine_prefix_boot "$wine"
     fonts=/usr/share/wine/fonts
     [ -f "$fonts/sserife.fon" ] || fail "Wine's fonts are missing ($fonts): scripts/install-deps --windows installs fonts-wine"
     ln -sf "$fonts"/* "$prefix/drive_c/windows/Fonts/"
-    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
-      fail "could not set Wine's X11 driver options"
+    wine_run said_output "$prefix/reg.log" "$prefix/reg.err" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+    [ "$wine_status" -eq 0 ] || fail "could not set Wine's X11 driver options: $(cat "$prefix/reg.log")"
+    rm -f "$prefix/reg.log" "$prefix/reg.err"
     # Until the server has ended, its registry may not be on disk.
     "$wineserver" -w
     echo "Wine prefix for the installer ready: $prefix"

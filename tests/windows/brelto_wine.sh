@@ -116,8 +116,13 @@ wait_gone() {
   done
 }
 
-# The texts of the windows captioned $1, as window_texts.exe prints them.
-texts() { "$wine" "$window_texts" "$1" 2>/dev/null || true; }
+# The texts of the windows captioned $1, as window_texts.exe prints them
+# (nothing when there is none, as it says on standard error).
+said_texts() { [ -s "$1" ] || grep -q '^window_texts: ' "$2"; }
+texts() {
+  wine_run said_texts "$work/texts.out" "$work/texts.err" "$window_texts" "$1"
+  cat "$work/texts.out"
+}
 
 # Gives the window the keyboard and waits until Wine has made it the
 # foreground window, so that no key goes astray.
@@ -219,8 +224,8 @@ cp -a "$modules" "$work/before"
 
 # install_path TYPE DATA: the registry value InstallPath, as reg add takes it.
 install_path() {
-  "$wine" reg add 'HKLM\Software\Talmere\Vorlan' /v InstallPath /t "$1" /d "$2" /f >"$work/reg.log" 2>&1 ||
-    fail "wine reg add failed: $(cat "$work/reg.log")"
+  wine_run said_output "$work/reg.log" "$work/reg.err" reg add 'HKLM\Software\Talmere\Vorlan' /v InstallPath /t "$1" /d "$2" /f
+  [ "$wine_status" -eq 0 ] || fail "wine reg add failed: $(cat "$work/reg.log")"
 }
 
 # The hex digits of REG_BINARY data: text $1, a NUL, and padding up to $2
@@ -245,12 +250,36 @@ $differences"
 
 # --- The runs ---------------------------------------------------------------
 
+# Succeeds once a visible window matches the pattern; fails when the program
+# has ended without one.
+wait_shown() {
+  local deadline=$((SECONDS + wait_seconds))
+  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    program_running || return 1
+    [ $SECONDS -lt $deadline ] || fail "no window '$1' within ${wait_seconds}s"
+    sleep 0.2
+  done
+}
+
 # Starts the program and waits for its main dialog, whose window id it
-# leaves in $main.
+# leaves in $main. The dialog is the program's first word: a run that ends
+# without it is one that Wine did not start (or that failed before its own
+# dialog), and is started again, up to WINE_TRIES times (default 3).
 start_program() {
-  local started=$SECONDS
-  "$wine" "$brelto" >"$work/brelto.log" 2>&1 &
-  brelto_pid=$!
+  local started=$SECONDS try=1 tries=${WINE_TRIES:-3} status
+  while :; do
+    "$wine" "$brelto" >"$work/brelto.log" 2>&1 &
+    brelto_pid=$!
+    wait_shown "^Parche 1\.02P Versión Española Vorlan$" && break
+    status=0
+    wait "$brelto_pid" || status=$?
+    brelto_pid=""
+    [ "$try" -lt "$tries" ] ||
+      fail "Brelto.exe ended without its dialog in $tries tries, the last with exit $status: Wine did not start it, or it failed before its dialog; Wine's errors: $(wine_errors "$work/brelto.log")"
+    echo "Brelto.exe ended without its dialog (exit $status; Wine's errors: $(wine_errors "$work/brelto.log")): starting it again"
+    sleep "$try"
+    try=$((try + 1))
+  done
   main=$(main_dialog)
   echo "main dialog shown after $((SECONDS - started))s"
 }
@@ -293,7 +322,8 @@ case $case in
     ;;
   registry)
     [ $# -eq 2 ] || fail "$usage"
-    "$wine" reg delete 'HKLM\Software\Talmere\Vorlan' /f >/dev/null 2>&1 || true
+    # Without a key to delete, reg says so and fails: either way there is none.
+    wine_run said_output "$work/reg.log" "$work/reg.err" reg delete 'HKLM\Software\Talmere\Vorlan' /f
     echo "no registry key:"
     start_program
     patch_with_message "$failed"

@@ -18,16 +18,20 @@ mkdir -p "$out"
 native_status=0
 "$native_host" --trace "$out/native.trace" "$native_module" "$scenario" 2>"$out/native.err" || native_status=$?
 
-status=0
-"$wine" "$windows_host" --trace "$out/windows.trace" "$windows_module" "$scenario" 2>"$out/windows.err" || status=$?
-[ "$status" -eq "$native_status" ] ||
-  fail "simhost.exe --trace exited with $status, the native simhost with $native_status: $(cat "$out/windows.err")"
+# simhost.exe says something whenever it runs: a trace line, or a message.
+said_trace_file() { [ -s "$out/windows.trace" ] || grep -q '^simhost: ' "$2"; }
+said_trace_output() { [ -s "$1" ] || grep -q '^simhost: ' "$2"; }
+
+rm -f "$out/windows.trace"
+wine_run said_trace_file "$out/windows.out" "$out/windows.err" \
+  "$windows_host" --trace "$out/windows.trace" "$windows_module" "$scenario"
+[ "$wine_status" -eq "$native_status" ] ||
+  fail "simhost.exe --trace exited with $wine_status, the native simhost with $native_status: $(cat "$out/windows.err")"
 same_bytes "$out/native.trace" "$out/windows.trace" "--trace"
 
-status=0
-"$wine" "$windows_host" "$windows_module" "$scenario" >"$out/windows-stdout.trace" 2>"$out/windows.err" || status=$?
-[ "$status" -eq "$native_status" ] ||
-  fail "simhost.exe exited with $status, the native simhost with $native_status: $(cat "$out/windows.err")"
+wine_run said_trace_output "$out/windows-stdout.trace" "$out/windows.err" "$windows_host" "$windows_module" "$scenario"
+[ "$wine_status" -eq "$native_status" ] ||
+  fail "simhost.exe exited with $wine_status, the native simhost with $native_status: $(cat "$out/windows.err")"
 same_bytes "$out/native.trace" "$out/windows-stdout.trace" "standard output"
 
 echo "$(basename "$scenario"): the Windows trace matches the native one ($(wc -l <"$out/native.trace") lines, exit $native_status)"

@@ -20,11 +20,9 @@ set -euo pipefail
 [ $# -ge 6 ] || fail "usage: init_without_host.sh WINE|\"\" HOST MODULE SCENARIO WORK CASE..."
 wine=$1 host=$2 module=$3 scenario=$4 work=$5
 shift 5
-run=()
 if [ -n "$wine" ]; then
   [ -x "$wine" ] || fail "Wine not found ('$wine'); scripts/install-deps --windows installs it"
   wine_env
-  run=("$wine")
 fi
 rm -rf "$work"
 mkdir -p "$work"
@@ -60,15 +58,24 @@ folder_of() {
   esac
 }
 
+# The host says something whenever it runs: a trace line, or a message.
+said_trace() { [ -s "$trace_file" ] || grep -q '^simhost: ' "$2"; }
+
 failed_init=$'0.000 > init = 0\n0.000 > unload'
 for case in "$@"; do
   dir=$(folder_of "$case")
   mkdir -p "$dir"
   cp "$host" "$dir/"
   copy=$dir/$name
+  trace_file=$work/$case.trace
   status=0
-  "${run[@]}" "$copy" --until 0 --trace "$work/$case.trace" "$module" "$scenario" 2>"$work/$case.err" || status=$?
-  trace=$(cat "$work/$case.trace" 2>/dev/null || true)
+  if [ -n "$wine" ]; then
+    wine_run said_trace "$work/$case.out" "$work/$case.err" "$copy" --until 0 --trace "$trace_file" "$module" "$scenario"
+    status=$wine_status
+  else
+    "$copy" --until 0 --trace "$trace_file" "$module" "$scenario" 2>"$work/$case.err" || status=$?
+  fi
+  trace=$(cat "$trace_file" 2>/dev/null || true)
   where="the host at a path of $((${#copy} + reported_extra)) characters"
   case $case in
     plain | longest)
@@ -78,7 +85,7 @@ for case in "$@"; do
       ;;
     *)
       [ "$status" -eq 1 ] && [ "$trace" = "$failed_init" ] ||
-        fail "$case: init did not fail for $where: exit $status, trace starting '${trace%%$'\n'*}'"
+        fail "$case: init did not fail for $where: exit $status, trace starting '${trace%%$'\n'*}': $(cat "$work/$case.err")"
       echo "$case: init = 0 for $where"
       ;;
   esac
