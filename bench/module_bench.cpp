@@ -3,9 +3,15 @@
 // nothing: this program exports every host function as a function that does
 // nothing and returns zero, and the module binds them.
 //
-//   module_bench MODULE SCENARIO.json [CHARACTER...] [benchmark flags]
+//   module_bench [--facts FILE] [--row] MODULE SCENARIO.json [CHARACTER...]
+//   [benchmark flags]
 //
-// The characters are those named, else every one the scenario lists. A tick
+// The characters are those named, else every one the scenario lists. init is
+// followed by one getCharacterInterface per character of the scenario, or
+// with --facts per prototype the file names (what module_facts_<Module>
+// prints). --row prints, instead of the benchmark report, one row of the bench
+// table (scripts/bench-table): the module, its prototypes, init, the
+// GlobalCharacter's tick, the slowest other tick and the allocations. A tick
 // that allocates shows in the allocs_per_tick counter, which must read 0.
 // Each tick row also counts the host calls of one tick (host_calls) and gives
 // the tick's time over the time of those calls alone (x_host_calls): what
@@ -42,14 +48,15 @@ enum HostFunction : std::uint16_t {
 bool probing = false;
 std::vector<HostFunction> probed;
 
-}  // namespace
+} // namespace
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define VANTOR_BENCH_EXPORT(result, name, params, args)                  \
-  extern "C" __attribute__((visibility("default"))) result name params { \
-    if (probing) probed.push_back(k_##name);                             \
-    return result();                                                     \
+#define VANTOR_BENCH_EXPORT(result, name, params, args)                        \
+  extern "C" __attribute__((visibility("default"))) result name params {       \
+    if (probing)                                                               \
+      probed.push_back(k_##name);                                              \
+    return result();                                                           \
   }
 VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_EXPORT)
 #undef VANTOR_BENCH_EXPORT
@@ -60,7 +67,8 @@ namespace {
 // The exports as the module binds them, by name through the platform layer,
 // so that the calls alone go through the same pointers as the module's.
 struct BoundHost {
-#define VANTOR_BENCH_ENTRY(result, name, params, args) decltype(&::name) name = nullptr;
+#define VANTOR_BENCH_ENTRY(result, name, params, args)                         \
+  decltype(&::name) name = nullptr;
   VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_ENTRY)
 #undef VANTOR_BENCH_ENTRY
 };
@@ -70,15 +78,17 @@ void bindOwnExports() {
   char path[1024];
   platform::mainProgramPath(path, sizeof path);
   platform::ProgramHandle self = platform::loadProgram(path);
-#define VANTOR_BENCH_BIND(result, name, params, args) \
-  bound.name = reinterpret_cast<decltype(&::name)>(platform::findExport(self, #name));
+#define VANTOR_BENCH_BIND(result, name, params, args)                          \
+  bound.name =                                                                 \
+      reinterpret_cast<decltype(&::name)>(platform::findExport(self, #name));
   VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_BIND)
 #undef VANTOR_BENCH_BIND
 }
 
 template <class R, class... A>
 void callWithZeros(R (*function)(A...), int times) {
-  for (int i = 0; i < times; ++i) function(A{}...);
+  for (int i = 0; i < times; ++i)
+    function(A{}...);
 }
 
 // The calls of one tick, grouped by function: each group is made from one
@@ -89,26 +99,27 @@ struct CallGroup {
   int times;
 };
 
-std::vector<CallGroup> grouped(const std::vector<HostFunction>& calls) {
+std::vector<CallGroup> grouped(const std::vector<HostFunction> &calls) {
   std::vector<CallGroup> groups;
   for (HostFunction f : calls) {
     bool found = false;
-    for (CallGroup& g : groups) {
+    for (CallGroup &g : groups) {
       if (g.function == f) {
         ++g.times;
         found = true;
       }
     }
-    if (!found) groups.push_back({f, 1});
+    if (!found)
+      groups.push_back({f, 1});
   }
   return groups;
 }
 
-void callHost(const CallGroup& group) {
+void callHost(const CallGroup &group) {
   switch (group.function) {
-#define VANTOR_BENCH_CALL(result, name, params, args) \
-  case k_##name:                                      \
-    callWithZeros(bound.name, group.times);           \
+#define VANTOR_BENCH_CALL(result, name, params, args)                          \
+  case k_##name:                                                               \
+    callWithZeros(bound.name, group.times);                                    \
     break;
     VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_CALL)
 #undef VANTOR_BENCH_CALL
@@ -116,33 +127,39 @@ void callHost(const CallGroup& group) {
 }
 
 // Seconds that `iterations` rounds of the calls take.
-double timeCalls(const std::vector<HostFunction>& calls, std::int64_t iterations) {
+double timeCalls(const std::vector<HostFunction> &calls,
+                 std::int64_t iterations) {
   const std::vector<CallGroup> groups = grouped(calls);
   const auto start = std::chrono::steady_clock::now();
   for (std::int64_t i = 0; i < iterations; ++i) {
-    for (const CallGroup& g : groups) callHost(g);
+    for (const CallGroup &g : groups)
+      callHost(g);
     benchmark::ClobberMemory();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 using InitFunction = bool (*)();
-using GetCharacterFunction = runtime::CharacterInterface* (*)(std::string&);
+using GetCharacterFunction = runtime::CharacterInterface *(*)(std::string &);
 
 struct Module {
   platform::ProgramHandle handle = nullptr;
   InitFunction init = nullptr;
   GetCharacterFunction getCharacterInterface = nullptr;
 
-  explicit Module(const std::string& path) {
+  explicit Module(const std::string &path) {
     handle = platform::loadProgram(path.c_str());
-    if (handle == nullptr) return;
+    if (handle == nullptr)
+      return;
     init = reinterpret_cast<InitFunction>(platform::findExport(handle, "init"));
-    getCharacterInterface =
-        reinterpret_cast<GetCharacterFunction>(platform::findExport(handle, "getCharacterInterface"));
+    getCharacterInterface = reinterpret_cast<GetCharacterFunction>(
+        platform::findExport(handle, "getCharacterInterface"));
   }
   ~Module() { platform::unloadProgram(handle); }
-  bool ok() const { return init != nullptr && getCharacterInterface != nullptr; }
+  bool ok() const {
+    return init != nullptr && getCharacterInterface != nullptr;
+  }
 };
 
 struct Entity {
@@ -152,16 +169,19 @@ struct Entity {
 
 std::string modulePath;
 std::vector<Entity> entities;
+// The names getCharacterInterface is asked for after init.
+std::vector<std::string> handedOut;
+int polledConditions = -1;
 
 // One started character of that class, ticked with its own tick record.
-void tickCharacter(benchmark::State& state, const Entity& entity) {
+void tickCharacter(benchmark::State &state, const Entity &entity) {
   Module module(modulePath);
   if (!module.ok() || !module.init()) {
     state.SkipWithError("module cannot be loaded");
     return;
   }
   std::string name = entity.character;
-  runtime::CharacterInterface* character = module.getCharacterInterface(name);
+  runtime::CharacterInterface *character = module.getCharacterInterface(name);
   if (character == nullptr) {
     state.SkipWithError("no such character");
     return;
@@ -177,23 +197,29 @@ void tickCharacter(benchmark::State& state, const Entity& entity) {
   const std::vector<HostFunction> calls = probed;
   const long before = allocations.load();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) character->handleEvent(&tick);
-  const double ticks = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                         benchmark::Counter::kAvgIterations);
+  for (auto _ : state)
+    character->handleEvent(&tick);
+  const double ticks =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
+  state.counters["allocs_per_tick"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before),
+                         benchmark::Counter::kAvgIterations);
   state.counters["host_calls"] = static_cast<double>(calls.size());
-  if (!calls.empty()) state.counters["x_host_calls"] = ticks / timeCalls(calls, state.iterations());
+  if (!calls.empty())
+    state.counters["x_host_calls"] =
+        ticks / timeCalls(calls, state.iterations());
 }
 
 // The host calls of one tick of the character, alone.
-void callsOnly(benchmark::State& state, const Entity& entity) {
+void callsOnly(benchmark::State &state, const Entity &entity) {
   Module module(modulePath);
   if (!module.ok() || !module.init()) {
     state.SkipWithError("module cannot be loaded");
     return;
   }
   std::string name = entity.character;
-  runtime::CharacterInterface* character = module.getCharacterInterface(name);
+  runtime::CharacterInterface *character = module.getCharacterInterface(name);
   if (character == nullptr) {
     state.SkipWithError("no such character");
     return;
@@ -209,74 +235,180 @@ void callsOnly(benchmark::State& state, const Entity& entity) {
   const std::vector<HostFunction> calls = probed;
   const std::vector<CallGroup> groups = grouped(calls);
   for (auto _ : state) {
-    for (const CallGroup& g : groups) callHost(g);
+    for (const CallGroup &g : groups)
+      callHost(g);
     benchmark::ClobberMemory();
   }
   state.counters["host_calls"] = static_cast<double>(calls.size());
 }
 
-void initAndHandOutAll(benchmark::State& state) {
+void initAndHandOutAll(benchmark::State &state) {
   for (auto _ : state) {
     Module module(modulePath);
     if (!module.ok() || !module.init()) {
       state.SkipWithError("module cannot be loaded");
       return;
     }
-    for (const Entity& entity : entities) {
-      std::string name = entity.character;
+    for (const std::string &handed : handedOut) {
+      std::string name = handed;
       benchmark::DoNotOptimize(module.getCharacterInterface(name));
     }
   }
-  state.counters["characters"] = static_cast<double>(entities.size());
+  state.counters["characters"] = static_cast<double>(handedOut.size());
 }
 
-}  // namespace
+// Reads what module_facts_<Module> prints: "polled N", then a name a line.
+bool readFacts(const char *path) {
+  std::ifstream in(path);
+  std::string line;
+  if (!std::getline(in, line) || line.rfind("polled ", 0) != 0)
+    return false;
+  polledConditions = std::atoi(line.c_str() + 7);
+  handedOut.clear();
+  while (std::getline(in, line)) {
+    if (!line.empty())
+      handedOut.push_back(line);
+  }
+  return true;
+}
+
+// Collects the runs and prints them as one row of the bench table.
+class RowReporter : public benchmark::BenchmarkReporter {
+public:
+  bool ReportContext(const Context &) override { return true; }
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &run : runs) {
+      if (run.error_occurred)
+        continue;
+      const std::string name = run.benchmark_name();
+      const double ns =
+          run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
+      auto allocs = run.counters.find("allocs_per_tick");
+      if (allocs != run.counters.end() && allocs->second.value > maxAllocs_)
+        maxAllocs_ = allocs->second.value;
+      if (name == "init_and_getCharacterInterface_all") {
+        initNs_ = ns;
+      } else if (name == "tick/GlobalCharacter") {
+        globalNs_ = ns;
+      } else if (name.rfind("tick/", 0) == 0 && ns > slowestNs_) {
+        slowestNs_ = ns;
+        slowest_ = name.substr(5);
+      }
+    }
+  }
+  void Finalize() override {
+    std::string module = modulePath.substr(modulePath.find_last_of("/\\") + 1);
+    module = module.substr(0, module.find('.'));
+    std::printf("| %s | %zu | %.2f ms | ", module.c_str(), handedOut.size(),
+                initNs_ / 1e6);
+    if (globalNs_ >= 0) {
+      std::printf("%.0f ns", globalNs_);
+    }
+    std::printf(" | %d | ", polledConditions);
+    if (globalNs_ >= 0 && polledConditions > 0)
+      std::printf("%.1f ns", globalNs_ / polledConditions);
+    std::printf(" | ");
+    if (slowestNs_ >= 0)
+      std::printf("%.0f ns (`%s`)", slowestNs_, slowest_.c_str());
+    std::printf(" | %g |\n", maxAllocs_);
+  }
+
+private:
+  static double nanosecondsPer(benchmark::TimeUnit unit) {
+    switch (unit) {
+    case benchmark::kSecond:
+      return 1e9;
+    case benchmark::kMillisecond:
+      return 1e6;
+    case benchmark::kMicrosecond:
+      return 1e3;
+    default:
+      return 1.0;
+    }
+  }
+  double initNs_ = 0.0, globalNs_ = -1.0, slowestNs_ = -1.0, maxAllocs_ = 0.0;
+  std::string slowest_;
+};
+
+} // namespace
 
 // Counts every allocation the module makes through the global operator new.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+void *operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  if (void *p = std::malloc(size == 0 ? 1 : size))
+    return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: module_bench MODULE SCENARIO.json [CHARACTER...] [benchmark flags]\n");
-    return 2;
-  }
-  modulePath = argv[1];
-  bindOwnExports();
-  std::ifstream in(argv[2]);
-  const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
-  if (scenario.is_discarded() || !scenario.contains("entities")) {
-    std::fprintf(stderr, "cannot read the entities of %s\n", argv[2]);
-    return 2;
-  }
-  for (const auto& e : scenario["entities"]) {
-    const std::string entityName = e.at("name").get<std::string>();
-    entities.push_back({e.value("character", entityName + "Character"), e.at("id").get<int>()});
-  }
-  // Characters to tick: those named after the scenario, else every one.
-  std::vector<std::string> picked(argv + 3, argv + argc);
-  for (const Entity& entity : entities) {
-    bool wanted = picked.empty();
-    for (const std::string& p : picked) wanted = wanted || p == entity.character;
-    if (!wanted) continue;
-    benchmark::RegisterBenchmark(("tick/" + entity.character).c_str(),
-                                 [entity](benchmark::State& s) { tickCharacter(s, entity); });
-    if (entity.character == "GlobalCharacter") {
-      benchmark::RegisterBenchmark(("calls_only/" + entity.character).c_str(),
-                                   [entity](benchmark::State& s) { callsOnly(s, entity); });
+  std::vector<std::string> args;
+  const char *factsPath = nullptr;
+  bool row = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--facts" && i + 1 < argc) {
+      factsPath = argv[++i];
+    } else if (arg == "--row") {
+      row = true;
+    } else {
+      args.push_back(arg);
     }
   }
-  benchmark::RegisterBenchmark("init_and_getCharacterInterface_all", initAndHandOutAll)->Unit(benchmark::kMicrosecond);
-  benchmark::RunSpecifiedBenchmarks();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: module_bench [--facts FILE] [--row] MODULE "
+                         "SCENARIO.json [CHARACTER...] [benchmark flags]\n");
+    return 2;
+  }
+  modulePath = args[0];
+  bindOwnExports();
+  std::ifstream in(args[1]);
+  const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
+  if (scenario.is_discarded() || !scenario.contains("entities")) {
+    std::fprintf(stderr, "cannot read the entities of %s\n", args[1].c_str());
+    return 2;
+  }
+  for (const auto &e : scenario["entities"]) {
+    const std::string entityName = e.at("name").get<std::string>();
+    entities.push_back({e.value("character", entityName + "Character"),
+                        e.at("id").get<int>()});
+    handedOut.push_back(entities.back().character);
+  }
+  if (factsPath != nullptr && !readFacts(factsPath)) {
+    std::fprintf(stderr, "cannot read the facts in %s\n", factsPath);
+    return 2;
+  }
+  // Characters to tick: those named after the scenario, else every one.
+  std::vector<std::string> picked(args.begin() + 2, args.end());
+  for (const Entity &entity : entities) {
+    bool wanted = picked.empty();
+    for (const std::string &p : picked)
+      wanted = wanted || p == entity.character;
+    if (!wanted)
+      continue;
+    benchmark::RegisterBenchmark(
+        ("tick/" + entity.character).c_str(),
+        [entity](benchmark::State &s) { tickCharacter(s, entity); });
+    if (entity.character == "GlobalCharacter") {
+      benchmark::RegisterBenchmark(
+          ("calls_only/" + entity.character).c_str(),
+          [entity](benchmark::State &s) { callsOnly(s, entity); });
+    }
+  }
+  benchmark::RegisterBenchmark("init_and_getCharacterInterface_all",
+                               initAndHandOutAll)
+      ->Unit(benchmark::kMicrosecond);
+  if (row) {
+    RowReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } else {
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
   return 0;
 }
