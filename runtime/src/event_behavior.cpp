@@ -56,6 +56,7 @@ EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& table, st
   const bool once = table.lookups == ResetLookups::OncePerName;
   const bool allFirst = table.lookups == ResetLookups::AllFirst;
   for (const Receiver& receiver : table.receivers) receiverIds_.push_back(keep(receiver.entity, once || allFirst));
+  for (const char* entityName : table.kept) keep(entityName, once || allFirst);
   for (std::size_t i = 0; i < table.conditions.size(); ++i) {
     const Condition& condition = table.conditions[i];
     if (!isPolled(condition.kind)) continue;

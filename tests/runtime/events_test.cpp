@@ -100,8 +100,10 @@ TEST(EventBehavior, AnEventAsLargeAsTheTablesAllowObservesEveryTargetAndSendsEve
   GlobalCharacter global(events);
   global.attach(0);
   EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,"), kMaxEventConditions);
-  EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,100,{-2,-2,0,1,4})"), 1u);
-  EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,131,{-2,-2,0,1,4})"), 1u);
+  // The conditions go round the names: each target is observed as often.
+  const std::size_t perTarget = kMaxEventConditions / kMaxEventReceivers;
+  EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,100,{-2,-2,0,1,4})"), perTarget);
+  EXPECT_EQ(host.countCalls("ObserveEventDestroyed(0,131,{-2,-2,0,1,4})"), perTarget);
 
   global.start();
   host.calls.clear();

@@ -78,11 +78,12 @@ class Reaction;
 // kStateEnded for a number with no step.
 using ReactionStep = std::int32_t (*)(Reaction& reaction, std::int32_t step);
 
-// Room for the largest events of any module: a counter that observes twenty
-// targets, a reaction that sends records to twenty-one characters.
-constexpr std::size_t kMaxEventConditions = 32;
+// Room for the largest events of any module: sixty polled conditions of one
+// event, a reaction that sends records to twenty-one characters.
+constexpr std::size_t kMaxEventConditions = 64;
 constexpr std::size_t kMaxEventReceivers = 32;
 constexpr std::size_t kMaxEventMessages = 8;
+constexpr std::size_t kMaxEventKept = 4;
 
 struct EventSpec {
   const char* reaction = nullptr;  // the reaction name reported to the host
@@ -92,6 +93,9 @@ struct EventSpec {
   double soundDelay = 0.0;
   const char* debrief = nullptr;
   FixedList<Receiver, kMaxEventReceivers> receivers{};
+  // Entities looked up and kept at reset, right after the receivers, though
+  // nothing of the event uses them.
+  FixedList<const char*, kMaxEventKept> kept{};
   ReactionStep steps = nullptr;
   // Sounds the steps play with Sim_Script_TplayMessage, looked up at reset.
   FixedList<const char*, kMaxEventMessages> messages{};
@@ -196,8 +200,8 @@ class EventBehavior final : public Behavior {
   std::int32_t limit;
   CharacterEvent* record_ = nullptr;
   std::int32_t soundId_ = 0;
-  // Entity names kept at reset, in look-up order: receivers, then the
-  // polled conditions' entities not kept already.
+  // Entity names kept at reset, in look-up order: receivers, the kept
+  // entities, then the polled conditions' entities not kept already.
   std::vector<const char*> keptNames_;
   std::vector<std::int32_t> keptIds_;
   std::vector<std::uint8_t> receiverIds_;
