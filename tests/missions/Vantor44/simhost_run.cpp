@@ -1,0 +1,18 @@
+#include "simhost_run.h"
+
+#include "text_tables.h"
+
+namespace vantor44_test {
+
+const Module& vantor44() {
+  static const Module module{VANTOR44_MODULE, numbered(kInitOrder, 1), numbered(kSounds, 500)};
+  return module;
+}
+
+std::vector<std::string> scripts(const Trace& trace) {
+  std::vector<std::string> calls;
+  for (const Line& line : trace.filter({"Sim_Script_"})) calls.push_back(at(line.time, line.text));
+  return calls;
+}
+
+}  // namespace vantor44_test
