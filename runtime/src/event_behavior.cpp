@@ -50,6 +50,23 @@ void Reaction::displayText(const char* text) { hostApi.Sim_Script_TdisplayText(o
 EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& table, std::int32_t number)
     : Behavior(owner), spec_(table), number_(number), limit(table.limit) {
   name = table.className != nullptr ? std::string(table.className) : eventClassName(table.reaction);
+  if (table.lookups == ResetLookups::ConditionsFirst) {
+    for (std::size_t i = 0; i < table.conditions.size(); ++i) {
+      const Condition& condition = table.conditions[i];
+      if (isPolled(condition.kind)) {
+        const std::uint8_t subject = keep(condition.subject, true);
+        const std::uint8_t object = keep(condition.object, true);
+        polled_.push_back({static_cast<std::uint8_t>(i), subject, object});
+      } else {
+        observed_.push_back({static_cast<std::uint8_t>(i), keep(condition.subject, true), false});
+      }
+    }
+    for (const Receiver& receiver : table.receivers) receiverIds_.push_back(keep(receiver.entity, true));
+    for (const char* entityName : table.kept) keep(entityName, true);
+    upFront_ = keptNames_.size();
+    keptIds_.assign(keptNames_.size(), 0);
+    return;
+  }
   // Which kept id each receiver and polled entity uses is settled here, once:
   // receivers in record order, then polled entities not kept already; with
   // OncePerName a name is kept once throughout, observed targets included.
@@ -101,6 +118,22 @@ void EventBehavior::reset() {
   if (spec_.sound != nullptr) soundId_ = hostApi.Sim_Behavior_GetSoundId(spec_.sound);
   for (std::size_t i = 0; i < spec_.messages.size(); ++i) {
     messageIds_[i] = hostApi.Sim_Behavior_GetSoundId(spec_.messages[i]);
+  }
+  if (spec_.lookups == ResetLookups::ConditionsFirst) {
+    for (std::size_t i = 0; i < keptNames_.size(); ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
+    for (const Polled& p : polled_) {
+      latches_[p.condition] = spec_.conditions[p.condition].kind == ConditionKind::Reached ? reachedNow(p) : leftNow(p);
+    }
+    const std::int32_t own = owner->getEntityId();
+    for (const Observed& o : observed_) {
+      const Condition& condition = spec_.conditions[o.condition];
+      if (condition.kind == ConditionKind::Destroyed) {
+        hostApi.Sim_Actions_ObserveEventDestroyed(own, keptIds_[o.target], record_);
+      } else {
+        hostApi.Sim_Actions_ObserveEventHit(own, keptIds_[o.target], condition.flag, record_);
+      }
+    }
+    return;
   }
   // PerUse may make its observations partway through the kept look-ups.
   std::size_t split = upFront_;

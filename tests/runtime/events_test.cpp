@@ -233,4 +233,36 @@ TEST(AllFirstReset, LooksUpEveryLiteralOnceBeforeTheObservationsAndTheLatches) {
   EXPECT_EQ(host.calls, expected);
 }
 
+const EventSpec kConditionsFirst[] = {{.reaction = "ConditionsFirst",
+                                       .conditions = {reached("S", 10, "A"), reached("B", 20, "S")},
+                                       .receivers = {setTrigger("X", 2), setTrigger("S", 3)},
+                                       .lookups = ResetLookups::ConditionsFirst},
+                                      {.reaction = "ObservedFirst",
+                                       .conditions = {destroyed("B"), hit("A")},
+                                       .receivers = {setTrigger("X", 2)},
+                                       .lookups = ResetLookups::ConditionsFirst}};
+
+TEST(ConditionsFirstReset, LooksUpTheConditionsEntitiesThenTheReceiversThenArmsThenObserves) {
+  RecordingHost host;
+  host.entities = {"A", "S", "B", "X"};  // ids 100 to 103
+  GlobalCharacter global(kConditionsFirst);
+  global.attach(0);
+  const std::vector<std::string> expected = {
+      "GetCharacterCallInterval(0)",
+      // subject before object, in row order, each name once; then the receiver not looked up yet
+      "GetEntityId(S)", "GetEntityId(A)", "GetEntityId(B)", "GetEntityId(X)",
+      // then the latches
+      "IsEntityReached(101,100)", "IsEntityReached(102,101)",
+      // the second event: its observed targets, then its receiver
+      "GetEntityId(B)", "GetEntityId(A)", "GetEntityId(X)",
+      // then the observations in row order
+      "ObserveEventDestroyed(0,102,{-2,-2,0,2,4})", "ObserveEventHit(0,100,1,{-2,-2,0,2,4})"};
+  EXPECT_EQ(host.calls, expected);
+  // The receivers' records go to the ids the conditions looked up.
+  host.calls.clear();
+  global.event(1).update();
+  EXPECT_EQ(host.countCalls("Schedule(103,"), 1u);
+  EXPECT_EQ(host.countCalls("Schedule(101,"), 1u);
+}
+
 }  // namespace

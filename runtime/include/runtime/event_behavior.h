@@ -71,7 +71,11 @@ enum class PollMode : std::uint8_t { BothTests, Latched };
 // AllFirst: every literal of the event once, all looked up first: the
 // receivers, the polled entities, then the observed targets in row order;
 // then the observations with those ids.
-enum class ResetLookups : std::uint8_t { PerUse, OncePerName, AllFirst };
+// ConditionsFirst: every literal of the event once, all looked up first: the
+// conditions' entities in row order (subject before object, observed targets
+// in their rows), then the receivers and the kept entities; then the latches;
+// then the observations with those ids.
+enum class ResetLookups : std::uint8_t { PerUse, OncePerName, AllFirst, ConditionsFirst };
 
 class Reaction;
 // A reaction's step sequence: runs step n and returns the next step number,
