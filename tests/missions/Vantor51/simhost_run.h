@@ -1,0 +1,33 @@
+// How Vantor51's scenarios name things, over the shared module-test helper
+// (module_run.h): the GlobalCharacter is entity 0, every other entity its
+// position in the init order plus 1; sounds 500 on, in kSounds order.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "module_run.h"
+
+namespace vantor51_test {
+
+using namespace module_test;
+using Calls = std::vector<std::string>;
+
+const Module& vantor51();
+
+inline int idOf(std::string_view entity) { return vantor51().entityId(entity); }
+inline int soundIdOf(std::string_view sound) { return vantor51().soundId(sound); }
+
+// A scenario of the real Vantor51 module; run(scenario, until) runs it.
+struct Scenario : module_test::Scenario {
+  Scenario() : module_test::Scenario(vantor51()) {}
+};
+
+// "<time> <call text>".
+inline std::string at(double time, std::string_view call) { return arg(time) + " " + std::string(call); }
+
+// "<time> <call>" of every Sim_Script_ call, in trace order.
+Calls scripts(const Trace& trace);
+
+}  // namespace vantor51_test
