@@ -1,0 +1,42 @@
+// How Vantor21's scenarios name things, over the shared module-test helper
+// (module_run.h): the GlobalCharacter is entity 0, every other entity its
+// position in the init order plus 1; sounds 500 on, in kSounds order (the
+// numbering of examples/Vantor21.json).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "module_run.h"
+
+namespace vantor21_test {
+
+using namespace module_test;
+
+const Module& vantor21();
+
+inline int idOf(std::string_view entity) { return vantor21().entityId(entity); }
+inline int soundIdOf(std::string_view sound) { return vantor21().soundId(sound); }
+
+struct Scenario : module_test::Scenario {
+  Scenario() : module_test::Scenario(vantor21()) {}
+};
+
+// "<time> <call>" of every Sim_Script_ call made while the host drives the
+// entity's character: what its programs do.
+std::vector<std::string> scriptsOf(const Trace& trace, std::string_view entity);
+
+// "<time> <call text>".
+std::string at(double time, std::string_view call);
+
+// Sim_Script_<function>(id of entity).
+std::string script(std::string_view function, std::string_view entity);
+// Sim_Script_MtrackPath(id of entity, path, 1, a, b, 0, seconds).
+std::string path(std::string_view entity, std::string_view pathName, double seconds, double a = 0, double b = 0);
+// Sim_Script_TplayMessage(id of sound).
+std::string message(std::string_view sound);
+// Sim_Script_TlaunchAtTarget(id of entity, id of target, flag).
+std::string launch(std::string_view entity, std::string_view target, int flag);
+
+}  // namespace vantor21_test
