@@ -1,0 +1,17 @@
+// The tables of the Vantor29 module: its roster and its events.
+#pragma once
+
+#include <array>
+
+#include "runtime/event_behavior.h"
+#include "runtime/mission_character.h"
+
+namespace vantor29 {
+
+// The 39 mission characters in init order; the GlobalCharacter follows them.
+extern const std::array<runtime::CharacterSpec, 39> kCharacters;
+
+// The 8 events in number order: kEvents[k - 1] is event k.
+extern const std::array<runtime::EventSpec, 8> kEvents;
+
+}  // namespace vantor29
