@@ -29,16 +29,63 @@
 #       a test build: Escape asks the cancel question, and Cancel on it
 #       leaves the dialog open; the about box opens from the system menu;
 #       Alt+F4 asks again, and OK ends the program; the folder is as it was.
+#   readonly TABLE MANIFEST STANDIN STANDIN_MANIFEST
+#       a folder in which one module cannot be replaced, run on the delivered
+#       program once it carries every module (MANIFEST lists 73), before that
+#       on the test build STANDIN: an English-named module made read-only
+#       stops the delete step ("No se puede acceder al archivo", then the
+#       failure message), and a read-only file already standing under a
+#       Spanish name stops the write step (the failure message alone); each
+#       time the folder is as it was, the read-only file included. The same
+#       folder, made writable again, then patches.
+#   diskfull TABLE MANIFEST STANDIN STANDIN_MANIFEST
+#       as readonly, on a module folder that is a file system of its own, too
+#       small for the new modules: a write runs out of space ("Se ha
+#       producido un error al acceder al disco", then the failure message),
+#       and the folder is as it was. It mounts that file system in a mount
+#       namespace of its own, which needs root or user namespaces; where
+#       neither is to be had it exits with 77 (skipped).
 # Every wait polls, up to BRELTO_WAIT seconds (default 120) for each step,
 # so that a slow machine only makes the test slower.
 set -euo pipefail
 # A step that fails inside $(...) fails the step that called it.
 shopt -s inherit_errexit
 . "$(dirname "$0")/lib.sh"
-usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | cancel) BRELTO WORK"
+usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | cancel | readonly TABLE MANIFEST STANDIN STANDIN_MANIFEST | diskfull TABLE MANIFEST STANDIN STANDIN_MANIFEST) BRELTO WORK"
 [ $# -ge 6 ] || fail "$usage"
 wine=$1 window_texts=$2 prefix=$3 case=$4 brelto=$5 work=$6
+
+# diskfull runs in a mount namespace of its own, so that its small file
+# system is seen by this run's Wine alone and goes when the run ends,
+# however it ends.
+if [ "$case" = diskfull ] && [ -z "${BRELTO_OWN_MOUNTS:-}" ]; then
+  export BRELTO_OWN_MOUNTS=1
+  if unshare --mount --propagation private true 2>/dev/null; then
+    exec unshare --mount --propagation private -- bash "$0" "$@"
+  elif unshare --user --map-root-user --mount true 2>/dev/null; then
+    exec unshare --user --map-root-user --mount -- bash "$0" "$@"
+  fi
+  echo "SKIPPED: diskfull mounts a small file system in a mount namespace of its own, and this machine grants" \
+    "neither (not root, no user namespaces)"
+  exit 77
+fi
 shift 6
+
+# readonly and diskfull run the delivered program once it carries every
+# module; until then the test build, whose missing modules are stand-ins.
+case $case in
+  readonly | diskfull)
+    [ $# -eq 4 ] || fail "$usage"
+    table=$1 manifest=$2
+    carried=$(grep -c . "$manifest" || true)
+    if [ "$carried" -lt 73 ]; then
+      echo "the delivered program carries $carried of the 73 modules: the test build runs in its place ($3)"
+      brelto=$3 manifest=$4
+    else
+      echo "the delivered program carries all 73 modules: it runs"
+    fi
+    ;;
+esac
 wait_seconds=${BRELTO_WAIT:-120}
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps --windows installs it"
@@ -49,12 +96,19 @@ done
 wineserver=$(dirname "$wine")/wineserver
 export WINEPREFIX=$prefix
 wine_env
+if [ "$case" = diskfull ]; then
+  # A server of this prefix started outside this namespace would open the
+  # module files where the small file system is not mounted.
+  "$wineserver" -k >/dev/null 2>&1 || true
+fi
 
 main_caption="Parche 1.02P Versión Española Vorlan"
 failed="No se pudo aplicar el parche. Comprueba que el juego se encuentra completamente instalado"
 applied="El parche se ha aplicado correctamente"
 not_installed="El Juego no se encuentra bien instalado"
 question="¿Seguro que desea cancelar?"
+cannot_access="No se puede acceder al archivo"
+disk_error="Se ha producido un error al acceder al disco"
 
 began=$SECONDS
 rm -rf "$work"
@@ -217,10 +271,43 @@ esac
 rm -rf "$prefix/drive_c/Juegos"
 modules="$folder/Resource/Missions/Dlls"
 mkdir -p "$modules"
+if [ "$case" = diskfull ]; then
+  # Room enough for now; once the installed modules are in, it shrinks.
+  mount -t tmpfs -o size=64m,mode=0755 brelto-diskfull "$modules" ||
+    { echo "SKIPPED: no file system of its own could be mounted on the module folder"; exit 77; }
+fi
 for n in $(seq -w 1 73); do
   english_module "Vantor$n" >"$modules/Vantor$n.dll"
 done
-cp -a "$modules" "$work/before"
+
+# A module folder in which a patch runs out of space: the room it takes now,
+# and half of what the 73 new modules would take, in the file system's
+# blocks (a page each).
+if [ "$case" = diskfull ]; then
+  page=$(getconf PAGESIZE)
+  pages() { echo $((($1 + page - 1) / page)); }
+  taken=0
+  for file in "$modules"/*; do
+    taken=$((taken + $(pages "$(stat -c %s "$file")")))
+  done
+  wanted=0
+  while read -r id module spanish; do
+    case $id in '#'* | '') continue ;; esac
+    source=$(awk -v m="$module" '$1 == m { $1 = ""; sub(/^ /, ""); print; exit }' "$manifest")
+    [ -f "$source" ] || fail "$manifest names no file for $module"
+    wanted=$((wanted + $(pages "$(stat -c %s "$source")")))
+  done <"$table"
+  room=$((taken + wanted / 2))
+  mount -o remount,size=$((room * page)) "$modules" || fail "could not shrink the module folder's file system"
+  echo "the module folder has room for $room blocks of $page bytes: $taken taken, the new modules want $wanted"
+fi
+
+# The folder as it is before a run, to compare with it after.
+snapshot() {
+  rm -rf "$work/before"
+  cp -a "$modules" "$work/before"
+}
+snapshot
 
 # install_path TYPE DATA: the registry value InstallPath, as reg add takes it.
 install_path() {
@@ -244,6 +331,9 @@ $differences"
   fi
   for name in $(cd "$work/before" && ls -A); do
     cmp -s "$work/before/$name" "$modules/$name" || fail "$name changed"
+    # A read-only file stays read-only.
+    [ "$(stat -c %a "$work/before/$name")" = "$(stat -c %a "$modules/$name")" ] ||
+      fail "$name: mode $(stat -c %a "$modules/$name"), $(stat -c %a "$work/before/$name") before"
   done
   echo "the module folder is as it was: $(ls -A "$modules" | wc -l) files, each byte for byte"
 }
@@ -284,12 +374,16 @@ start_program() {
   echo "main dialog shown after $((SECONDS - started))s"
 }
 
-# Enter on the main dialog, the message $1, Enter on it, and the program's end.
+# Enter on the main dialog, then each message given, in order, each answered
+# with Enter, and the program's end.
 patch_with_message() {
-  local box
+  local box message
   press "$main" "$main_caption" Return
-  box=$(message_box "$1")
-  press "$box" Brelto Return
+  for message in "$@"; do
+    box=$(message_box "$message")
+    press "$box" Brelto Return
+    wait_gone "$box" "the message '$message'"
+  done
   wait_exit
 }
 
@@ -377,6 +471,44 @@ case $case in
     box=$(message_box "$question")
     press "$box" Brelto Return
     wait_exit
+    folder_untouched
+    ;;
+  readonly)
+    install_path REG_SZ 'C:\Juegos\Vorlan'
+    # The last in delete order: when it stops the patch, every other
+    # installed module has been taken out of the way, and must be back.
+    locked=$modules/Vantor73.dll
+    mode=$(stat -c %a "$locked")
+    # Wine shows a file without write permission as read-only, to root too.
+    chmod a-w "$locked"
+    snapshot
+    echo "Vantor73.dll read-only:"
+    start_program
+    patch_with_message "$cannot_access" "$failed"
+    folder_untouched
+    chmod "$mode" "$locked"
+
+    # The last written: when it stops the patch, every installed module is
+    # out of the way and every other new one written.
+    last=$(grep -v '^#' "$table" | awk 'NF { name = $3 } END { print name }')
+    printf 'MZ\0 an earlier %s, read-only\n' "$last" >"$modules/$last"
+    chmod a-w "$modules/$last"
+    snapshot
+    echo "$last there before, read-only:"
+    start_program
+    patch_with_message "$failed"
+    folder_untouched
+
+    echo "the same folder, $last writable:"
+    chmod u+w "$modules/$last"
+    start_program
+    patch_with_message "$applied"
+    folder_patched "$table" "$manifest"
+    ;;
+  diskfull)
+    install_path REG_SZ 'C:\Juegos\Vorlan'
+    start_program
+    patch_with_message "$disk_error" "$failed"
     folder_untouched
     ;;
   *) fail "$usage" ;;
