@@ -42,7 +42,9 @@ TEST(Vantor69RosterInHost, EveryClassAnswersToItsNameAndOnlyPassiveOnesStopTicki
     EXPECT_EQ(trace.count("> getCharacterInterface " + std::to_string(id) + " \"" + entity + "Character\" = 1"), 1u);
     const bool passive = std::find(kPassive.begin(), kPassive.end(), entity) != kPassive.end();
     EXPECT_EQ(trace.timesOf(tick(id)), (passive ? std::vector<double>{1} : std::vector<double>{1, 2, 3}));
-    if (passive) EXPECT_TRUE(trace.callsDuring("handleEvent " + std::to_string(id)).empty());
+    if (passive) {
+      EXPECT_TRUE(trace.callsDuring("handleEvent " + std::to_string(id)).empty());
+    }
   }
 }
 
