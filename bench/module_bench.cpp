@@ -368,7 +368,8 @@ int main(int argc, char **argv) {
   modulePath = args[0];
   bindOwnExports();
   std::ifstream in(args[1]);
-  const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
+  // Scenarios may hold comments, as simhost reads them.
+  const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false, true);
   if (scenario.is_discarded() || !scenario.contains("entities")) {
     std::fprintf(stderr, "cannot read the entities of %s\n", args[1].c_str());
     return 2;
