@@ -334,7 +334,10 @@ private:
 
 // Counts every allocation the module makes through the global operator new.
 #pragma GCC diagnostic push
+// GCC sees free() meet a block of operator new, which here is malloc's.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void *operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void *p = std::malloc(size == 0 ? 1 : size))
