@@ -11,6 +11,34 @@
 set(VANTOR_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
 set_property(GLOBAL PROPERTY VANTOR_MODULES "")
 
+# vantor_modules(<variable> [DISTINCT] [WITH_TEST_MODULE]): the mission
+# modules (missions/ and quickmission/) in the order they were added; with
+# DISTINCT not those delivered with another one's objects; WITH_TEST_MODULE
+# adds the test module of tests/testmodule.
+function(vantor_modules variable)
+  cmake_parse_arguments(ARG "DISTINCT;WITH_TEST_MODULE" "" "" ${ARGN})
+  set(pattern "/missions/|/quickmission")
+  if(ARG_WITH_TEST_MODULE)
+    string(APPEND pattern "|/tests/testmodule")
+  endif()
+  get_property(all GLOBAL PROPERTY VANTOR_MODULES)
+  set(found "")
+  foreach(module IN LISTS all)
+    get_target_property(dir ${module} SOURCE_DIR)
+    if(NOT dir MATCHES "${pattern}")
+      continue()
+    endif()
+    if(ARG_DISTINCT)
+      get_target_property(aliased ${module}_objects ALIASED_TARGET)
+      if(aliased)
+        continue()
+      endif()
+    endif()
+    list(APPEND found ${module})
+  endforeach()
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
 # vantor_fuzzed(<target>...): with VANTOR_FUZZ, the targets' code carries
 # libFuzzer's coverage instrumentation.
 function(vantor_fuzzed)

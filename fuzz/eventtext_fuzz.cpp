@@ -19,6 +19,7 @@
 #include <string>
 #include <type_traits>
 
+#include "fuzz_host.h"
 #include "runtime/character.h"
 #include "runtime/host_api.h"
 #include "runtime/registry.h"
@@ -30,45 +31,27 @@ namespace {
 using runtime::CharacterEvent;
 using runtime::hostApi;
 
-struct Input {
-  const std::uint8_t* data = nullptr;
-  std::size_t size = 0;
-  std::size_t at = 0;
-  std::uint8_t byte() { return at < size ? data[at++] : 0; }
-  std::int32_t int32() {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value |= std::uint32_t{byte()} << (8 * i);
-    return static_cast<std::int32_t>(value);
-  }
-  bool done() const { return at >= size; }
-} input;
+fuzz::Input input;
 
 std::deque<CharacterEvent*> scheduled;
 std::deque<CharacterEvent*> observed;
 
-template <class R>
-R answer() {
-  if constexpr (std::is_same_v<R, float> || std::is_same_v<R, double>) {
-    static const float values[] = {0.0f,
-                                   1.0f,
-                                   30.0f,
-                                   29.5f,
-                                   60.0f,
-                                   -1.0f,
-                                   std::numeric_limits<float>::quiet_NaN(),
-                                   std::numeric_limits<float>::infinity()};
-    return static_cast<R>(values[input.byte() % (sizeof values / sizeof values[0])]);
-  } else if constexpr (std::is_integral_v<R>) {
-    return static_cast<R>(static_cast<std::int8_t>(input.byte()));
-  }
-}
-
-template <class F>
-struct Answer;
-template <class R, class... A>
-struct Answer<R (*)(A...)> {
-  static R call(A...) {
-    if constexpr (!std::is_void_v<R>) return answer<R>();
+struct Answers {
+  template <class R>
+  static R value() {
+    if constexpr (std::is_same_v<R, float> || std::is_same_v<R, double>) {
+      static const float values[] = {0.0f,
+                                     1.0f,
+                                     30.0f,
+                                     29.5f,
+                                     60.0f,
+                                     -1.0f,
+                                     std::numeric_limits<float>::quiet_NaN(),
+                                     std::numeric_limits<float>::infinity()};
+      return static_cast<R>(values[input.byte() % (sizeof values / sizeof values[0])]);
+    } else if constexpr (std::is_integral_v<R>) {
+      return static_cast<R>(static_cast<std::int8_t>(input.byte()));
+    }
   }
 };
 
@@ -102,9 +85,7 @@ void observeHit(std::int32_t, std::int32_t, std::int32_t, CharacterEvent* record
 }
 
 void bindHost() {
-#define VANTOR_FUZZ_BIND(result, name, params, args) hostApi.name = &Answer<decltype(runtime::HostApi::name)>::call;
-  VANTOR_HOST_FUNCTIONS(VANTOR_FUZZ_BIND)
-#undef VANTOR_FUZZ_BIND
+  fuzz::answerEveryHostFunction<Answers>();
   hostApi.Sim_Behavior_Schedule = &schedule;
   hostApi.Sim_Actions_ObserveEventDestroyed = &observeDestroyed;
   hostApi.Sim_Actions_ObserveEventHit = &observeHit;

@@ -9,10 +9,11 @@
 #include <cstring>
 #include <deque>
 #include <limits>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "fuzz_host.h"
 #include "runtime/character.h"
 #include "runtime/host_api.h"
 #include "runtime/registry.h"
@@ -25,13 +26,7 @@ using runtime::CharacterEvent;
 using runtime::GenericCharacter;
 using runtime::hostApi;
 
-struct Input {
-  const std::uint8_t* data = nullptr;
-  std::size_t size = 0;
-  std::size_t at = 0;
-  std::uint8_t byte() { return at < size ? data[at++] : 0; }
-  bool done() const { return at >= size; }
-} input;
+fuzz::Input input;
 
 struct Pending {
   std::int32_t entityId;
@@ -43,25 +38,31 @@ std::vector<std::string> names;
 
 // Query answers come from the input: small integers, booleans beyond 0 and 1,
 // and floats at the thresholds the lists compare with, NaN and infinities.
-template <class R>
-R answer() {
-  if constexpr (std::is_same_v<R, float> || std::is_same_v<R, double>) {
-    static const float values[] = {0.0f, 1.0f, 2.0f, 120.0f, 3000.0f, 4000.0f, 9000.0f, 20000.0f, 36000.0f,
-                                   -1.0f, 0.5f, std::numeric_limits<float>::quiet_NaN(),
-                                   std::numeric_limits<float>::infinity(), 1e30f, 37000.0f, 5000.0f};
-    return static_cast<R>(values[input.byte() % (sizeof values / sizeof values[0])]);
-  } else if constexpr (std::is_integral_v<R>) {
-    const std::uint8_t b = input.byte();
-    return static_cast<R>(b < 200 ? b : static_cast<int>(b) * 97);
-  }
-}
-
-template <class F>
-struct Answer;
-template <class R, class... A>
-struct Answer<R (*)(A...)> {
-  static R call(A...) {
-    if constexpr (!std::is_void_v<R>) return answer<R>();
+struct Answers {
+  template <class R>
+  static R value() {
+    if constexpr (std::is_same_v<R, float> || std::is_same_v<R, double>) {
+      static const float values[] = {0.0f,
+                                     1.0f,
+                                     2.0f,
+                                     120.0f,
+                                     3000.0f,
+                                     4000.0f,
+                                     9000.0f,
+                                     20000.0f,
+                                     36000.0f,
+                                     -1.0f,
+                                     0.5f,
+                                     std::numeric_limits<float>::quiet_NaN(),
+                                     std::numeric_limits<float>::infinity(),
+                                     1e30f,
+                                     37000.0f,
+                                     5000.0f};
+      return static_cast<R>(values[input.byte() % (sizeof values / sizeof values[0])]);
+    } else if constexpr (std::is_integral_v<R>) {
+      const std::uint8_t b = input.byte();
+      return static_cast<R>(b < 200 ? b : static_cast<int>(b) * 97);
+    }
   }
 };
 
@@ -80,9 +81,7 @@ std::int32_t noText(const char*, char* buffer, std::int32_t capacity) {
 }
 
 void bindAnswers() {
-#define VANTOR_FUZZ_BIND(result, name, params, args) hostApi.name = &Answer<decltype(runtime::HostApi::name)>::call;
-  VANTOR_HOST_FUNCTIONS(VANTOR_FUZZ_BIND)
-#undef VANTOR_FUZZ_BIND
+  fuzz::answerEveryHostFunction<Answers>();
   hostApi.Sim_Behavior_Schedule = &schedule;
   hostApi.Sim_Behavior_ScheduleInterval = &schedule;
   hostApi.Sim_Actions_ObserveEventDestroyed = &observeDestroyed;
@@ -124,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t op = input.byte() % 10;
     if (op == 0 || live.empty()) {
       if (live.size() < 16) {
-        GenericCharacter* made = runtime::characterRegistry.prototype(names[input.byte() % names.size()])->createInstance();
+        GenericCharacter* made =
+            runtime::characterRegistry.prototype(names[input.byte() % names.size()])->createInstance();
         live.push_back({made, -1});
       }
       continue;

@@ -48,7 +48,7 @@ void Reaction::displayText(const char* text) { hostApi.Sim_Script_TdisplayText(o
 // EventBehavior
 
 EventBehavior::EventBehavior(GenericCharacter* owner, const EventSpec& table, std::int32_t number)
-    : Behavior(owner), spec_(table), number_(number), limit(table.limit) {
+    : Behavior(owner), table_(table), number_(number), limit(table.limit) {
   name = table.className != nullptr ? std::string(table.className) : eventClassName(table.reaction);
   if (table.lookups == ResetLookups::ConditionsFirst) {
     for (std::size_t i = 0; i < table.conditions.size(); ++i) {
@@ -115,18 +115,18 @@ void EventBehavior::reset() {
   record_ = GenericCharacter::makeEvent(kEventFire);
   record_->eventIndex = number_;
   count = 0;
-  if (spec_.sound != nullptr) soundId_ = hostApi.Sim_Behavior_GetSoundId(spec_.sound);
-  for (std::size_t i = 0; i < spec_.messages.size(); ++i) {
-    messageIds_[i] = hostApi.Sim_Behavior_GetSoundId(spec_.messages[i]);
+  if (table_.sound != nullptr) soundId_ = hostApi.Sim_Behavior_GetSoundId(table_.sound);
+  for (std::size_t i = 0; i < table_.messages.size(); ++i) {
+    messageIds_[i] = hostApi.Sim_Behavior_GetSoundId(table_.messages[i]);
   }
-  if (spec_.lookups == ResetLookups::ConditionsFirst) {
+  if (table_.lookups == ResetLookups::ConditionsFirst) {
     for (std::size_t i = 0; i < keptNames_.size(); ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
     for (const Polled& p : polled_) {
-      latches_[p.condition] = spec_.conditions[p.condition].kind == ConditionKind::Reached ? reachedNow(p) : leftNow(p);
+      latches_[p.condition] = table_.conditions[p.condition].kind == ConditionKind::Reached ? reachedNow(p) : leftNow(p);
     }
     const std::int32_t own = owner->getEntityId();
     for (const Observed& o : observed_) {
-      const Condition& condition = spec_.conditions[o.condition];
+      const Condition& condition = table_.conditions[o.condition];
       if (condition.kind == ConditionKind::Destroyed) {
         hostApi.Sim_Actions_ObserveEventDestroyed(own, keptIds_[o.target], record_);
       } else {
@@ -137,14 +137,14 @@ void EventBehavior::reset() {
   }
   // PerUse may make its observations partway through the kept look-ups.
   std::size_t split = upFront_;
-  if (spec_.lookups == ResetLookups::PerUse && spec_.observeAfter >= 0 &&
-      static_cast<std::size_t>(spec_.observeAfter) < upFront_) {
-    split = static_cast<std::size_t>(spec_.observeAfter);
+  if (table_.lookups == ResetLookups::PerUse && table_.observeAfter >= 0 &&
+      static_cast<std::size_t>(table_.observeAfter) < upFront_) {
+    split = static_cast<std::size_t>(table_.observeAfter);
   }
   for (std::size_t i = 0; i < split; ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
   const std::int32_t own = owner->getEntityId();
   for (const Observed& o : observed_) {
-    const Condition& condition = spec_.conditions[o.condition];
+    const Condition& condition = table_.conditions[o.condition];
     if (o.lookUp) keptIds_[o.target] = hostApi.Sim_Behavior_GetEntityId(keptNames_[o.target]);
     if (condition.kind == ConditionKind::Destroyed) {
       hostApi.Sim_Actions_ObserveEventDestroyed(own, keptIds_[o.target], record_);
@@ -152,8 +152,8 @@ void EventBehavior::reset() {
       hostApi.Sim_Actions_ObserveEventHit(own, keptIds_[o.target], condition.flag, record_);
     }
   }
-  if (spec_.lookups == ResetLookups::PerUse) {
-    for (const Condition& condition : spec_.conditions) {
+  if (table_.lookups == ResetLookups::PerUse) {
+    for (const Condition& condition : table_.conditions) {
       if (condition.kind == ConditionKind::Destroyed) {
         hostApi.Sim_Actions_ObserveEventDestroyed(own, hostApi.Sim_Behavior_GetEntityId(condition.subject), record_);
       } else if (condition.kind == ConditionKind::Hit) {
@@ -165,17 +165,17 @@ void EventBehavior::reset() {
   for (std::size_t i = split; i < upFront_; ++i) keptIds_[i] = hostApi.Sim_Behavior_GetEntityId(keptNames_[i]);
   for (const Polled& p : polled_) {
     latches_[p.condition] =
-        spec_.conditions[p.condition].kind == ConditionKind::Reached ? reachedNow(p) : leftNow(p);
+        table_.conditions[p.condition].kind == ConditionKind::Reached ? reachedNow(p) : leftNow(p);
   }
 }
 
 bool EventBehavior::reachedNow(const Polled& p) const {
-  return hostApi.Sim_Behavior_IsEntityReached(keptIds_[p.subject], spec_.conditions[p.condition].distance,
+  return hostApi.Sim_Behavior_IsEntityReached(keptIds_[p.subject], table_.conditions[p.condition].distance,
                                               keptIds_[p.object]) != 0;
 }
 
 bool EventBehavior::leftNow(const Polled& p) const {
-  return hostApi.Sim_Behavior_IsEntityLeft(keptIds_[p.subject], spec_.conditions[p.condition].distance,
+  return hostApi.Sim_Behavior_IsEntityLeft(keptIds_[p.subject], table_.conditions[p.condition].distance,
                                            keptIds_[p.object]) != 0;
 }
 
@@ -189,10 +189,10 @@ void EventBehavior::poll() {
 // fires a reached one; the left half the reverse.
 void EventBehavior::pollReached() {
   if (suspended) return;
-  const bool latched = spec_.poll == PollMode::Latched;
+  const bool latched = table_.poll == PollMode::Latched;
   for (const Polled& p : polled_) {
     bool& latch = latches_[p.condition];
-    const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
+    const bool firesOnReach = table_.conditions[p.condition].kind == ConditionKind::Reached;
     if (latched && latch == firesOnReach) continue;
     if (!reachedNow(p)) continue;
     if (firesOnReach && !latch) {
@@ -206,10 +206,10 @@ void EventBehavior::pollReached() {
 
 void EventBehavior::pollLeft() {
   if (suspended) return;
-  const bool latched = spec_.poll == PollMode::Latched;
+  const bool latched = table_.poll == PollMode::Latched;
   for (const Polled& p : polled_) {
     bool& latch = latches_[p.condition];
-    const bool firesOnReach = spec_.conditions[p.condition].kind == ConditionKind::Reached;
+    const bool firesOnReach = table_.conditions[p.condition].kind == ConditionKind::Reached;
     if (latched && latch != firesOnReach) continue;
     if (!leftNow(p)) continue;
     if (firesOnReach && latch) {
@@ -225,15 +225,15 @@ void EventBehavior::update() {
   if (suspended || count >= limit) return;
   ++count;
   const std::int32_t own = owner->getEntityId();
-  if (spec_.steps != nullptr) {
+  if (table_.steps != nullptr) {
     Reaction reaction(*this);
-    runStepSequence([&](std::int32_t step) { return spec_.steps(reaction, step); });
+    runStepSequence([&](std::int32_t step) { return table_.steps(reaction, step); });
   }
-  if (spec_.sound != nullptr) hostApi.Sim_Actions_PlaySound(own, soundId_, spec_.soundDelay, 1);
-  if (spec_.debrief != nullptr) hostApi.Sim_Actions_SubmitDebriefEvent(spec_.debrief);
-  hostApi.Sim_Behavior_SetReactionOccurred(spec_.reaction);
-  for (std::size_t i = 0; i < spec_.receivers.size(); ++i) {
-    const Receiver& receiver = spec_.receivers[i];
+  if (table_.sound != nullptr) hostApi.Sim_Actions_PlaySound(own, soundId_, table_.soundDelay, 1);
+  if (table_.debrief != nullptr) hostApi.Sim_Actions_SubmitDebriefEvent(table_.debrief);
+  hostApi.Sim_Behavior_SetReactionOccurred(table_.reaction);
+  for (std::size_t i = 0; i < table_.receivers.size(); ++i) {
+    const Receiver& receiver = table_.receivers[i];
     CharacterEvent* record = GenericCharacter::makeEvent(kEventSetStates);
     record->triggerState = receiver.triggerState;
     record->motionState = receiver.motionState;
@@ -243,7 +243,7 @@ void EventBehavior::update() {
 
 // GlobalCharacter
 
-GlobalCharacter::GlobalCharacter(std::span<const EventSpec> events) : specs_(events) {
+GlobalCharacter::GlobalCharacter(std::span<const EventSpec> events) : tables_(events) {
   events_.reserve(events.size());
   for (std::size_t i = 0; i < events.size(); ++i) {
     events_.push_back(std::make_unique<EventBehavior>(this, events[i], static_cast<std::int32_t>(i + 1)));
@@ -291,7 +291,7 @@ void GlobalCharacter::terminate() {
 
 GenericCharacter* GlobalCharacter::createInstance() {
   try {
-    return new GlobalCharacter(specs_);
+    return new GlobalCharacter(tables_);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

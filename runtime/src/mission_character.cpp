@@ -6,7 +6,7 @@
 
 namespace runtime {
 
-MissionCharacter::MissionCharacter(const CharacterSpec& table) : spec_(table) {
+MissionCharacter::MissionCharacter(const CharacterSpec& table) : table_(table) {
   if (table.library != nullptr) library_.reset(table.library(this));
   if (table.trigger != nullptr) trigger_ = std::make_unique<TimedProgram>(this, *table.trigger);
   if (table.motion != nullptr) motion_ = std::make_unique<TimedProgram>(this, *table.motion);
@@ -73,7 +73,7 @@ void MissionCharacter::terminate() {
 
 GenericCharacter* MissionCharacter::createInstance() {
   try {
-    return new MissionCharacter(spec_);
+    return new MissionCharacter(table_);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

@@ -117,8 +117,8 @@ TEST_F(KidnapPursuit, AFiledDogfightIsTakenAsItIsAndASecondAttachCreatesNothing)
        {&runtime::makeBehavior<Sub_Kidnap_1Behavior>, &runtime::makeBehavior<Sub_Kidnap_2Behavior>}) {
     std::ostringstream trace;
     simhost::Host host(R"({"answers": [{"call": "Sim_BConditions_PrimaryTargetDestroyed", "value": 1}]})", trace);
-    const runtime::CharacterSpec spec{"FighterCharacter", factory};
-    runtime::MissionCharacter fighter(spec);
+    const runtime::CharacterSpec row{"FighterCharacter", factory};
+    runtime::MissionCharacter fighter(row);
     auto* filed = new Filed(&fighter);
     host.add(kId, &fighter);
     fighter.attach(kId);

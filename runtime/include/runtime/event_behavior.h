@@ -180,7 +180,7 @@ class EventBehavior final : public Behavior {
   void pollReached();
   void pollLeft();
 
-  const EventSpec& table() const { return spec_; }
+  const EventSpec& table() const { return table_; }
   std::int32_t number() const { return number_; }
   std::int32_t getCount() const { return count; }
   std::int32_t getLimit() const { return limit; }
@@ -198,7 +198,7 @@ class EventBehavior final : public Behavior {
   bool leftNow(const Polled& p) const;
   std::uint8_t keep(const char* name, bool reuse);
 
-  const EventSpec& spec_;
+  const EventSpec& table_;
   std::int32_t number_;
   std::int32_t count = 0;
   std::int32_t limit;
@@ -240,7 +240,7 @@ class GlobalCharacter final : public GenericCharacter {
   EventBehavior& event(std::size_t number) { return *events_[number - 1]; }
 
  private:
-  std::span<const EventSpec> specs_;
+  std::span<const EventSpec> tables_;
   std::vector<std::unique_ptr<EventBehavior>> events_;
   // The events that poll on a tick, in index order: the others have nothing to ask.
   std::vector<EventBehavior*> polling_;

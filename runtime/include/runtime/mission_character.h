@@ -78,7 +78,7 @@ class MissionCharacter final : public GenericCharacter {
     if (motion_) f(*motion_);
   }
 
-  const CharacterSpec& spec_;
+  const CharacterSpec& table_;
   std::unique_ptr<Behavior> library_;
   std::unique_ptr<TimedProgram> trigger_;
   std::unique_ptr<TimedProgram> motion_;

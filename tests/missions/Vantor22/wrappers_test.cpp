@@ -98,8 +98,8 @@ TEST_F(Vantor22Wrappers, AReleasedWrapperSuspendedDoesNothingAndAfterItsResumeSk
 }
 
 TEST_F(Vantor22Wrappers, WithNoResetYetTheReleaseValueDelegatesToNothingAndTheWrapperWaits) {
-  runtime::CharacterSpec spec{"TestCharacter", &runtime::makeBehavior<Scramble_NAVBehavior>};
-  runtime::MissionCharacter character(spec);  // never attached
+  runtime::CharacterSpec row{"TestCharacter", &runtime::makeBehavior<Scramble_NAVBehavior>};
+  runtime::MissionCharacter character(row);  // never attached
   GenericCharacter::setMissionVariable(2, 2.0f);
   character.library()->update();
   EXPECT_EQ(character.library()->getDelegate(), nullptr);

@@ -82,9 +82,9 @@ TEST(Vantor37Roster, EachCharacterEmbedsWhatTheTextListsInFourShapes) {
 }
 
 TEST(Vantor37Programs, TheTriggerProgramsLookUpTheirTargetsInTheTextsOrder) {
-  const auto names = [](const runtime::ProgramSpec& spec) {
+  const auto names = [](const runtime::ProgramSpec& program) {
     std::vector<std::string> out;
-    for (const runtime::Lookup& l : spec.lookups) out.push_back(l.name);
+    for (const runtime::Lookup& l : program.lookups) out.push_back(l.name);
     return out;
   };
   EXPECT_EQ(names(vantor37::RedBoat1Trigger), (std::vector<std::string>{"Austin_1", "Buick_1", "Austin_2", "Buick_2"}));
@@ -92,8 +92,8 @@ TEST(Vantor37Programs, TheTriggerProgramsLookUpTheirTargetsInTheTextsOrder) {
   EXPECT_EQ(vantor37::RedBoat1Trigger.states.size(), 6u);
   EXPECT_EQ(vantor37::RedBoat2Trigger.states.size(), 4u);
   // Every launching state repeats itself after 10 s.
-  for (const runtime::ProgramSpec* spec : {&vantor37::RedBoat1Trigger, &vantor37::RedBoat2Trigger}) {
-    for (const runtime::ProgramState& row : spec->states) {
+  for (const runtime::ProgramSpec* program : {&vantor37::RedBoat1Trigger, &vantor37::RedBoat2Trigger}) {
+    for (const runtime::ProgramState& row : program->states) {
       if (row.state == 1) continue;
       EXPECT_EQ(row.next, row.state);
       EXPECT_EQ(row.timer, 10.0f);
@@ -101,10 +101,10 @@ TEST(Vantor37Programs, TheTriggerProgramsLookUpTheirTargetsInTheTextsOrder) {
   }
   for (std::size_t i = 0; i < kPaths.size(); ++i) {
     SCOPED_TRACE(kPaths[i].boat);
-    const runtime::ProgramSpec& spec = vantor37::kBoatMotions[i];
-    EXPECT_EQ(spec.className, kPaths[i].boat + "MotionBehavior");
-    EXPECT_EQ(spec.states.size(), kPaths[i].finalHover ? 3u : 2u);
-    EXPECT_STREQ(spec.states[1].actions[0].text, kPaths[i].path.c_str());
+    const runtime::ProgramSpec& program = vantor37::kBoatMotions[i];
+    EXPECT_EQ(program.className, kPaths[i].boat + "MotionBehavior");
+    EXPECT_EQ(program.states.size(), kPaths[i].finalHover ? 3u : 2u);
+    EXPECT_STREQ(program.states[1].actions[0].text, kPaths[i].path.c_str());
   }
 }
 
@@ -114,15 +114,15 @@ TEST(Vantor37Events, NamesLimitsConditionsAndReactionsAreTheTexts) {
   for (std::size_t i = 0; i < kTextEvents.size(); ++i) {
     SCOPED_TRACE("event " + std::to_string(i + 1));
     const TextEvent& text = kTextEvents[i];
-    const runtime::EventSpec& spec = vantor37::kEvents[i];
+    const runtime::EventSpec& event = vantor37::kEvents[i];
     EXPECT_EQ(global.event(i + 1).getName(), text.className);
-    EXPECT_EQ(spec.reaction, text.reaction);
+    EXPECT_EQ(event.reaction, text.reaction);
     EXPECT_EQ(global.event(i + 1).getLimit(), text.limit);
-    ASSERT_EQ(spec.conditions.size(), text.conditions.size());
+    ASSERT_EQ(event.conditions.size(), text.conditions.size());
     bool polls = false;
     for (std::size_t k = 0; k < text.conditions.size(); ++k) {
       const TextCondition& c = text.conditions[k];
-      const runtime::Condition& built = spec.conditions[k];
+      const runtime::Condition& built = event.conditions[k];
       EXPECT_EQ(built.kind, c.kind == 'R' ? runtime::ConditionKind::Reached : runtime::ConditionKind::Destroyed);
       EXPECT_EQ(built.subject, c.subject);
       if (c.kind == 'R') {
@@ -133,20 +133,20 @@ TEST(Vantor37Events, NamesLimitsConditionsAndReactionsAreTheTexts) {
     }
     EXPECT_EQ(global.event(i + 1).hasPolledConditions(), polls);
     if (polls) {
-      EXPECT_EQ(spec.poll, runtime::PollMode::Latched);
+      EXPECT_EQ(event.poll, runtime::PollMode::Latched);
     }
-    EXPECT_EQ(spec.sound == nullptr ? "" : std::string(spec.sound), text.sound);
-    EXPECT_EQ(spec.soundDelay, text.delay);
-    EXPECT_EQ(spec.debrief == nullptr ? "" : std::string(spec.debrief), i == 1 ? "Sivilian_Ship_Down" : "");
-    ASSERT_EQ(spec.receivers.size(), text.receivers.size());
+    EXPECT_EQ(event.sound == nullptr ? "" : std::string(event.sound), text.sound);
+    EXPECT_EQ(event.soundDelay, text.delay);
+    EXPECT_EQ(event.debrief == nullptr ? "" : std::string(event.debrief), i == 1 ? "Sivilian_Ship_Down" : "");
+    ASSERT_EQ(event.receivers.size(), text.receivers.size());
     for (std::size_t k = 0; k < text.receivers.size(); ++k) {
-      EXPECT_EQ(spec.receivers[k].entity, text.receivers[k].boat);
-      EXPECT_EQ(spec.receivers[k].triggerState, text.receivers[k].triggerState);
-      EXPECT_EQ(spec.receivers[k].motionState, runtime::kStateEnded);
-      EXPECT_EQ(spec.receivers[k].delay, 0.0);
+      EXPECT_EQ(event.receivers[k].entity, text.receivers[k].boat);
+      EXPECT_EQ(event.receivers[k].triggerState, text.receivers[k].triggerState);
+      EXPECT_EQ(event.receivers[k].motionState, runtime::kStateEnded);
+      EXPECT_EQ(event.receivers[k].delay, 0.0);
     }
-    EXPECT_EQ(spec.lookups, runtime::ResetLookups::ConditionsFirst);
-    EXPECT_EQ(spec.steps, nullptr);
+    EXPECT_EQ(event.lookups, runtime::ResetLookups::ConditionsFirst);
+    EXPECT_EQ(event.steps, nullptr);
   }
 }
 

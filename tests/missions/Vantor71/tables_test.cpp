@@ -108,18 +108,18 @@ TEST(Vantor71Events, ClassNamesLimitsPollsAndLookUpsAreTheTexts) {
   GlobalCharacter global(vantor71::kEvents);
   for (std::size_t i = 0; i < kTextEvents.size(); ++i) {
     SCOPED_TRACE("event " + std::to_string(i + 1));
-    const runtime::EventSpec& spec = vantor71::kEvents[i];
-    EXPECT_EQ(spec.reaction, std::string(kTextEvents[i].reaction));
+    const runtime::EventSpec& built = vantor71::kEvents[i];
+    EXPECT_EQ(built.reaction, std::string(kTextEvents[i].reaction));
     EXPECT_EQ(global.event(i + 1).getName(), kTextEvents[i].className);
     EXPECT_EQ(global.event(i + 1).getLimit(), 1);
     const bool polls = std::any_of(kTextEvents[i].conditions.begin(), kTextEvents[i].conditions.end(),
                                    [](const TextCondition& c) { return c.kind == 'R'; });
     EXPECT_EQ(global.event(i + 1).hasPolledConditions(), polls);
     if (polls) {
-      EXPECT_EQ(spec.poll, runtime::PollMode::Latched);
+      EXPECT_EQ(built.poll, runtime::PollMode::Latched);
     }
-    EXPECT_EQ(spec.lookups, runtime::ResetLookups::AllFirst);
-    EXPECT_EQ(spec.steps, nullptr);
+    EXPECT_EQ(built.lookups, runtime::ResetLookups::AllFirst);
+    EXPECT_EQ(built.steps, nullptr);
   }
 }
 
