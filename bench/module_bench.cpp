@@ -48,6 +48,14 @@ enum HostFunction : std::uint16_t {
 bool probing = false;
 std::vector<HostFunction> probed;
 
+// The record the module last handed Sim_Behavior_Schedule: a character's tick
+// chain runs on its own record, and a tick record of the host's would be dropped.
+runtime::CharacterEvent *lastScheduled = nullptr;
+void noteScheduled(std::int32_t, double, runtime::CharacterEvent *record) {
+  lastScheduled = record;
+}
+template <class... A> void noteScheduled(A...) {}
+
 } // namespace
 
 #pragma GCC diagnostic push
@@ -56,6 +64,8 @@ std::vector<HostFunction> probed;
   extern "C" __attribute__((visibility("default"))) result name params {       \
     if (probing)                                                               \
       probed.push_back(k_##name);                                              \
+    if (k_##name == k_Sim_Behavior_Schedule)                                   \
+      noteScheduled args;                                                      \
     return result();                                                           \
   }
 VANTOR_HOST_FUNCTIONS(VANTOR_BENCH_EXPORT)
@@ -173,7 +183,7 @@ std::vector<Entity> entities;
 std::vector<std::string> handedOut;
 int polledConditions = -1;
 
-// One started character of that class, ticked with its own tick record.
+// One started character of that class, ticked with the record it scheduled.
 void tickCharacter(benchmark::State &state, const Entity &entity) {
   Module module(modulePath);
   if (!module.ok() || !module.init()) {
@@ -187,18 +197,22 @@ void tickCharacter(benchmark::State &state, const Entity &entity) {
     return;
   }
   character->attach(entity.id);
+  lastScheduled = nullptr;
   character->start();
-  runtime::CharacterEvent tick;
-  tick.type = runtime::kEventTick;
+  runtime::CharacterEvent *tick = lastScheduled;
+  if (tick == nullptr) {
+    state.SkipWithError("start scheduled no tick");
+    return;
+  }
   probed.clear();
   probing = true;
-  character->handleEvent(&tick);
+  character->handleEvent(tick);
   probing = false;
   const std::vector<HostFunction> calls = probed;
   const long before = allocations.load();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
-    character->handleEvent(&tick);
+    character->handleEvent(tick);
   const double ticks =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
           .count();
@@ -225,12 +239,16 @@ void callsOnly(benchmark::State &state, const Entity &entity) {
     return;
   }
   character->attach(entity.id);
+  lastScheduled = nullptr;
   character->start();
-  runtime::CharacterEvent tick;
-  tick.type = runtime::kEventTick;
+  runtime::CharacterEvent *tick = lastScheduled;
+  if (tick == nullptr) {
+    state.SkipWithError("start scheduled no tick");
+    return;
+  }
   probed.clear();
   probing = true;
-  character->handleEvent(&tick);
+  character->handleEvent(tick);
   probing = false;
   const std::vector<HostFunction> calls = probed;
   const std::vector<CallGroup> groups = grouped(calls);
@@ -310,10 +328,26 @@ public:
     std::printf(" | ");
     if (slowestNs_ >= 0)
       std::printf("%.0f ns (`%s`)", slowestNs_, slowest_.c_str());
-    std::printf(" | %g |\n", maxAllocs_);
+    std::printf(" | %s |\n", perTick(maxAllocs_).c_str());
   }
 
 private:
+  // Allocations per tick as a person says them: 0, 2, or 1 in 3 million.
+  static std::string perTick(double allocs) {
+    char text[64];
+    if (allocs <= 0.0 || allocs >= 1.0) {
+      std::snprintf(text, sizeof text, "%g", allocs);
+    } else {
+      const double ticks = 1.0 / allocs;
+      if (ticks >= 1e6)
+        std::snprintf(text, sizeof text, "1 in %.0f million", ticks / 1e6);
+      else if (ticks >= 1e3)
+        std::snprintf(text, sizeof text, "1 in %.0f thousand", ticks / 1e3);
+      else
+        std::snprintf(text, sizeof text, "1 in %.0f", ticks);
+    }
+    return text;
+  }
   static double nanosecondsPer(benchmark::TimeUnit unit) {
     switch (unit) {
     case benchmark::kSecond:

@@ -167,7 +167,7 @@ void GlobalCharacter::handleEvent(CharacterEvent* record) {
     if (!suspended && record->type == runtime::kEventTick) pollEvents();
     return;
   }
-  if (record->type == runtime::kEventTick && !admitTick()) return;
+  if (record->type == runtime::kEventTick && !admitTick(record)) return;
   if (suspended) return;
   if (record->type == runtime::kEventTick) {
     pollEvents();

@@ -30,25 +30,25 @@ std::int32_t Inst_Air_refuelBehavior::step(std::int32_t n) {
       }
       return 3;
     case 3:  // first disconnection, still near the tanker
-      if (stage() == 1.0f && tankerWithin(500) && !memberRefuelling()) setStage(2.0f);
+      if (stage() == 1.0f && tankerWithin(500) && memberRefuelling() == 0) setStage(2.0f);
       return 4;
     case 4:  // second disconnection, anywhere
-      if (stage() == 3.0f && !memberRefuelling()) {
+      if (stage() == 3.0f && memberRefuelling() == 0) {
         sound(secondDisconnection_);
         setStage(4.0f);
       }
       return 5;
     case 5:  // first hook-up
-      if (stage() == 0.0f && tankerWithin(70) && memberRefuelling()) {
+      if (stage() == 0.0f && tankerWithin(70) && memberRefuelling() == 1) {
         sound(firstHookUp_);
         setStage(1.0f);
       }
       return 6;
     case 6:  // second hook-up
-      if (stage() == 2.0f && tankerWithin(60) && memberRefuelling()) setStage(3.0f);
+      if (stage() == 2.0f && tankerWithin(60) && memberRefuelling() == 1) setStage(3.0f);
       return 7;
     case 7:
-      if (hostApi.Sim_BConditions_WingmanDistroyed(id()) != 1) hostApi.Sim_BActions_CloseFormation(id());
+      if (hostApi.Sim_BConditions_WingmanDistroyed(id()) == 0) hostApi.Sim_BActions_CloseFormation(id());
       return kStateEnded;
     default:
       return kStateEnded;

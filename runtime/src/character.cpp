@@ -94,15 +94,21 @@ void GenericCharacter::startTickChain() {
 }
 
 void GenericCharacter::scheduleTick(CharacterEvent* record) {
+  // Copies of an earlier chain's record still with the host are dropped on arrival.
+  if (record != chainRecord_) {
+    chainRecord_ = record;
+    outstandingTicks_ = 0;
+  }
   ++outstandingTicks_;
   hostApi.Sim_Behavior_Schedule(entityId, double{callInterval}, record);
 }
 
-bool GenericCharacter::admitTick() {
+bool GenericCharacter::admitTick(const CharacterEvent* record) {
   // resume's immediate tick was never scheduled with the host.
   if (deliveringPendingTick_) return true;
-  if (outstandingTicks_ > 0) --outstandingTicks_;
-  return outstandingTicks_ == 0;
+  if (outstandingTicks_ == 0) return true;
+  if (record != chainRecord_) return false;
+  return --outstandingTicks_ == 0;
 }
 
 void GenericCharacter::destroyCreatedBehaviors(const Behavior* embedded) {

@@ -261,7 +261,7 @@ void GlobalCharacter::start() { startTickChain(); }
 
 void GlobalCharacter::handleEvent(CharacterEvent* record) {
   if (record == nullptr) return;
-  if (record->type == kEventTick && !admitTick()) return;
+  if (record->type == kEventTick && !admitTick(record)) return;
   if (suspended) return;
   if (record->type == kEventTick) {
     for (EventBehavior* event : polling_) event->poll();

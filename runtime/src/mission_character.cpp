@@ -25,7 +25,7 @@ void MissionCharacter::start() { startTickChain(); }
 
 void MissionCharacter::handleEvent(CharacterEvent* record) {
   if (record == nullptr) return;
-  if (record->type == kEventTick && !admitTick()) return;
+  if (record->type == kEventTick && !admitTick(record)) return;
   if (suspended) return;
   switch (record->type) {
     case kEventTick:

@@ -202,4 +202,39 @@ TEST(MissionCharacter, KeepsASingleTickChain) {
   EXPECT_EQ(host.scheduled.size(), 7u);
 }
 
+// A tick record the host made itself is not the character's: while the
+// character's own tick is outstanding it is dropped; with none outstanding it
+// is handled as before.
+TEST(MissionCharacter, DropsATickRecordItDidNotScheduleWhileItsOwnIsOutstanding) {
+  RecordingHost host;
+  MissionCharacter c(kLibrary);
+  c.attach(4);
+  c.start();
+  CharacterEvent* own = host.scheduled[0].record;
+  CharacterEvent hostMade = record(kEventTick);
+  c.handleEvent(&hostMade);
+  EXPECT_EQ(counting(c).updates, 0);
+  EXPECT_EQ(host.scheduled.size(), 1u);
+  c.handleEvent(own);  // the chain goes on with its own record
+  EXPECT_EQ(counting(c).updates, 1);
+  ASSERT_EQ(host.scheduled.size(), 2u);
+  EXPECT_EQ(host.scheduled[1].record, own);
+  c.handleEvent(&hostMade);
+  c.handleEvent(own);
+  EXPECT_EQ(counting(c).updates, 2);
+  EXPECT_EQ(host.scheduled.size(), 3u);
+
+  // Resumed without a start: no tick of its own, so the host's record starts
+  // a chain on that record, which goes on.
+  MissionCharacter unstarted(kLibrary);
+  unstarted.attach(5);
+  unstarted.resume();
+  unstarted.handleEvent(&hostMade);
+  ASSERT_EQ(host.scheduled.size(), 4u);
+  EXPECT_EQ(host.scheduled[3].record, &hostMade);
+  unstarted.handleEvent(&hostMade);
+  EXPECT_EQ(counting(unstarted).updates, 2);
+  EXPECT_EQ(host.scheduled.size(), 5u);
+}
+
 }  // namespace

@@ -23,7 +23,8 @@ class Inst_Air_refuelBehavior final : public LibraryBehavior {
   bool tankerWithin(std::int32_t bound) const {
     return withNoError(hostApi.Sim_Conditions_GetNearestTankerDistance(id(), 1) <= bound);
   }
-  bool memberRefuelling() const { return hostApi.Sim_Conditions_IsMemberRefueling(id(), 1) == 1; }
+  // The host's answer is a byte: 1 is refuelling, 0 is not, anything else neither.
+  bool8 memberRefuelling() const { return hostApi.Sim_Conditions_IsMemberRefueling(id(), 1); }
 
   Behavior* attackAirTarget = nullptr;
   std::int32_t secondDisconnection_ = 0;  // "Wembric7"

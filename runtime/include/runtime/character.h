@@ -84,9 +84,10 @@ class GenericCharacter : public CharacterInterface {
   // Schedules the tick record (again) after one call interval.
   void scheduleTick(CharacterEvent* record);
   // Called for every tick record that reaches handleEvent, before anything
-  // else: false when the tick must be dropped because another one of this
-  // character is still outstanding with the host (one tick chain only).
-  bool admitTick();
+  // else: false when the tick must be dropped, so that the character keeps one
+  // tick chain: while its own tick is outstanding, any other tick record (one
+  // the host made itself) and all but the last of its own extra copies.
+  bool admitTick(const CharacterEvent* record);
   // Destroys every behaviour filed in the directory except the embedded one.
   void destroyCreatedBehaviors(const Behavior* embedded);
 
@@ -102,6 +103,8 @@ class GenericCharacter : public CharacterInterface {
   std::map<std::string, Behavior*> behaviors;
 
  private:
+  // The record of the running chain and how many copies of it the host holds.
+  const CharacterEvent* chainRecord_ = nullptr;
   int outstandingTicks_ = 0;
   bool deliveringPendingTick_ = false;
 

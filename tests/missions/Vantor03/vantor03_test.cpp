@@ -116,6 +116,104 @@ TEST(Vantor03Events, StageTwoBeforeThePollWaitsForItAndStageThreeFiresNothing) {
   EXPECT_EQ(trace.callsDuring("handleEvent 0 " + fireRecord(6), 17.5), (Calls{fires(6, 5), reaction("Test Stages")}));
 }
 
+// The instructor's booleans through the real module: a refuelling answer of 1
+// is refuelling, 0 is not, and 2 is neither, so no stage moves on it.
+namespace instructor {
+
+// Answers `value` to the query for the instructor (and further `args`) at time `at` only.
+void answerAt(Scenario& scenario, const char* call, std::vector<int> args, double at, int value) {
+  args.insert(args.begin(), vantor03().entityId("Instructor"));
+  scenario.json["answers"].push_back({{"call", call}, {"args", args}, {"from", at}, {"until", at}, {"value", value}});
+}
+
+// Member 1 stays 40 from the tanker, within every bound; the refuelling answers
+// of ticks 1, 2, 3 take the stage to `stage` (0 to 3) by tick `stage` + 1.
+Scenario atStage(int stage) {
+  Scenario scenario;
+  scenario.add("Instructor");
+  scenario.json["answers"].push_back({{"call", "Sim_Conditions_GetNearestTankerDistance"},
+                                      {"args", {vantor03().entityId("Instructor"), 1}}, {"value", 40}});
+  for (int tick = 1; tick <= stage; ++tick) answerAt(scenario, "Sim_Conditions_IsMemberRefueling", {1}, tick, tick % 2);
+  return scenario;
+}
+
+std::string q(std::string_view call, const std::vector<std::string>& args, int value) {
+  return callText(call, args) + " = " + std::to_string(value);
+}
+const std::string kInstructor = id("Instructor");
+const Calls kFlight = {q("Sim_BConditions_FlightStageCondition", {kInstructor}, 0),
+                       q("Sim_BConditions_WingmanOnGround", {kInstructor}, 0),
+                       q("Sim_BConditions_PrimaryTargetDestroyed", {kInstructor}, 0)};
+Calls stageTest(int refuelling) {
+  return {q("Sim_Conditions_GetNearestTankerDistance", {kInstructor, "1"}, 40),
+          q("Sim_Conditions_GetLastBehaviorApiError", {}, 0),
+          q("Sim_Conditions_IsMemberRefueling", {kInstructor, "1"}, refuelling)};
+}
+Calls refuellingOnly(int refuelling) { return {q("Sim_Conditions_IsMemberRefueling", {kInstructor, "1"}, refuelling)}; }
+std::string plays(std::string_view sound) {
+  return callText("Sim_Actions_PlaySound", {kInstructor, arg(vantor03().soundId(sound)), "0", "1"});
+}
+// Step 7, the end of the cycle and the next tick.
+Calls closesFormation(int wingmanDestroyed) {
+  Calls calls = {q("Sim_BConditions_WingmanDistroyed", {kInstructor}, wingmanDestroyed)};
+  if (wingmanDestroyed == 0) calls.push_back(callText("Sim_BActions_CloseFormation", {kInstructor}));
+  calls.push_back(callText("Sim_Behavior_SetEndCycle", {kInstructor}));
+  calls.push_back(callText("Sim_Behavior_Schedule", {kInstructor, "1", "{-2,-2,0,-1,1}"}));
+  return calls;
+}
+Calls concat(std::initializer_list<Calls> parts) {
+  Calls all;
+  for (const Calls& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+}  // namespace instructor
+
+TEST(Vantor03Instructor, OnlyAnAnswerOfZeroIsNotRefuellingAndOnlyOneIsRefuelling) {
+  using namespace instructor;
+  struct Case {
+    int stage;
+    int refuelling;  // the answer at the tick under test
+    Calls stageCalls;
+  };
+  const Case cases[] = {
+      // First disconnection near the tanker; at stage 2 step 6 asks again in the same tick.
+      {1, 0, concat({stageTest(0), stageTest(0)})},
+      {1, 1, stageTest(1)},
+      {1, 2, stageTest(2)},
+      // Second disconnection, anywhere.
+      {3, 0, concat({refuellingOnly(0), {plays("Wembric7")}})},
+      {3, 1, refuellingOnly(1)},
+      {3, 2, refuellingOnly(2)},
+      // The two hook-ups.
+      {0, 0, stageTest(0)},
+      {0, 1, concat({stageTest(1), {plays("Lathmire5")}})},
+      {0, 2, stageTest(2)},
+      {2, 0, stageTest(0)},
+      {2, 1, stageTest(1)},
+      {2, 2, stageTest(2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage) + ", refuelling answer " + std::to_string(c.refuelling));
+    const double tick = c.stage + 1;
+    Scenario scenario = atStage(c.stage);
+    answerAt(scenario, "Sim_Conditions_IsMemberRefueling", {1}, tick, c.refuelling);
+    const Trace trace = run(scenario, tick);
+    EXPECT_EQ(trace.callsDuring("handleEvent " + kInstructor, tick), concat({kFlight, c.stageCalls, closesFormation(0)}));
+  }
+}
+
+TEST(Vantor03Instructor, ClosesFormationOnlyWhenTheWingmanIsReportedNotDestroyed) {
+  using namespace instructor;
+  for (int destroyed : {0, 1, 2}) {
+    SCOPED_TRACE("WingmanDistroyed answer " + std::to_string(destroyed));
+    Scenario scenario = atStage(0);
+    answerAt(scenario, "Sim_BConditions_WingmanDistroyed", {}, 1, destroyed);
+    const Trace trace = run(scenario, 1);
+    EXPECT_EQ(trace.callsDuring("handleEvent " + kInstructor, 1), concat({kFlight, stageTest(0), closesFormation(destroyed)}));
+  }
+}
+
 TEST(Vantor03Events, TheTankerHitTwiceReportsOnceAndTheSecondMessageFollowsTenSecondsLater) {
   Scenario scenario;
   scenario.addGlobal().hit(2.5, "Refueler1").hit(4.5, "Refueler1");
