@@ -183,81 +183,78 @@ std::vector<Entity> entities;
 std::vector<std::string> handedOut;
 int polledConditions = -1;
 
-// One started character of that class, ticked with the record it scheduled.
-void tickCharacter(benchmark::State &state, const Entity &entity) {
-  Module module(modulePath);
+// A started character of the entity's class after one probe tick.
+struct Probed {
+  runtime::CharacterInterface *character = nullptr;
+  runtime::CharacterEvent *tick = nullptr; // the record its start scheduled
+  std::vector<HostFunction> calls;         // the host calls of one tick
+};
+
+// Initialises the loaded module and fills `out`; false, with the state
+// skipped and why, when there is no character to tick.
+bool probe(benchmark::State &state, Module &module, const Entity &entity,
+           Probed &out) {
   if (!module.ok() || !module.init()) {
     state.SkipWithError("module cannot be loaded");
-    return;
+    return false;
   }
   std::string name = entity.character;
-  runtime::CharacterInterface *character = module.getCharacterInterface(name);
-  if (character == nullptr) {
+  out.character = module.getCharacterInterface(name);
+  if (out.character == nullptr) {
     state.SkipWithError("no such character");
-    return;
+    return false;
   }
-  character->attach(entity.id);
+  out.character->attach(entity.id);
   lastScheduled = nullptr;
-  character->start();
-  runtime::CharacterEvent *tick = lastScheduled;
-  if (tick == nullptr) {
+  out.character->start();
+  out.tick = lastScheduled;
+  if (out.tick == nullptr) {
     state.SkipWithError("start scheduled no tick");
-    return;
+    return false;
   }
   probed.clear();
   probing = true;
-  character->handleEvent(tick);
+  out.character->handleEvent(out.tick);
   probing = false;
-  const std::vector<HostFunction> calls = probed;
+  out.calls = probed;
+  return true;
+}
+
+// One started character of that class, ticked with the record it scheduled.
+void tickCharacter(benchmark::State &state, const Entity &entity) {
+  Module module(modulePath);
+  Probed p;
+  if (!probe(state, module, entity, p))
+    return;
   const long before = allocations.load();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
-    character->handleEvent(tick);
+    p.character->handleEvent(p.tick);
   const double ticks =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
           .count();
   state.counters["allocs_per_tick"] =
       benchmark::Counter(static_cast<double>(allocations.load() - before),
                          benchmark::Counter::kAvgIterations);
-  state.counters["host_calls"] = static_cast<double>(calls.size());
-  if (!calls.empty())
+  state.counters["host_calls"] = static_cast<double>(p.calls.size());
+  if (!p.calls.empty())
     state.counters["x_host_calls"] =
-        ticks / timeCalls(calls, state.iterations());
+        ticks / timeCalls(p.calls, state.iterations());
 }
 
 // The host calls of one tick of the character, alone.
 void callsOnly(benchmark::State &state, const Entity &entity) {
   Module module(modulePath);
-  if (!module.ok() || !module.init()) {
-    state.SkipWithError("module cannot be loaded");
+  Probed p;
+  if (!probe(state, module, entity, p))
     return;
-  }
-  std::string name = entity.character;
-  runtime::CharacterInterface *character = module.getCharacterInterface(name);
-  if (character == nullptr) {
-    state.SkipWithError("no such character");
-    return;
-  }
-  character->attach(entity.id);
-  lastScheduled = nullptr;
-  character->start();
-  runtime::CharacterEvent *tick = lastScheduled;
-  if (tick == nullptr) {
-    state.SkipWithError("start scheduled no tick");
-    return;
-  }
-  probed.clear();
-  probing = true;
-  character->handleEvent(tick);
-  probing = false;
-  const std::vector<HostFunction> calls = probed;
-  const std::vector<CallGroup> groups = grouped(calls);
+  const std::vector<CallGroup> groups = grouped(p.calls);
   for (auto _ : state) {
     for (const CallGroup &g : groups)
       callHost(g);
     benchmark::ClobberMemory();
   }
-  state.counters["host_calls"] = static_cast<double>(calls.size());
+  state.counters["host_calls"] = static_cast<double>(p.calls.size());
 }
 
 void initAndHandOutAll(benchmark::State &state) {

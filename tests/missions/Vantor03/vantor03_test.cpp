@@ -154,7 +154,7 @@ std::string plays(std::string_view sound) {
   return callText("Sim_Actions_PlaySound", {kInstructor, arg(vantor03().soundId(sound)), "0", "1"});
 }
 // Step 7, the end of the cycle and the next tick.
-Calls closesFormation(int wingmanDestroyed) {
+Calls step7AndTheNextTick(int wingmanDestroyed) {
   Calls calls = {q("Sim_BConditions_WingmanDistroyed", {kInstructor}, wingmanDestroyed)};
   if (wingmanDestroyed == 0) calls.push_back(callText("Sim_BActions_CloseFormation", {kInstructor}));
   calls.push_back(callText("Sim_Behavior_SetEndCycle", {kInstructor}));
@@ -199,7 +199,7 @@ TEST(Vantor03Instructor, OnlyAnAnswerOfZeroIsNotRefuellingAndOnlyOneIsRefuelling
     Scenario scenario = atStage(c.stage);
     answerAt(scenario, "Sim_Conditions_IsMemberRefueling", {1}, tick, c.refuelling);
     const Trace trace = run(scenario, tick);
-    EXPECT_EQ(trace.callsDuring("handleEvent " + kInstructor, tick), concat({kFlight, c.stageCalls, closesFormation(0)}));
+    EXPECT_EQ(trace.callsDuring("handleEvent " + kInstructor, tick), concat({kFlight, c.stageCalls, step7AndTheNextTick(0)}));
   }
 }
 
@@ -210,7 +210,7 @@ TEST(Vantor03Instructor, ClosesFormationOnlyWhenTheWingmanIsReportedNotDestroyed
     Scenario scenario = atStage(0);
     answerAt(scenario, "Sim_BConditions_WingmanDistroyed", {}, 1, destroyed);
     const Trace trace = run(scenario, 1);
-    EXPECT_EQ(trace.callsDuring("handleEvent " + kInstructor, 1), concat({kFlight, stageTest(0), closesFormation(destroyed)}));
+    EXPECT_EQ(trace.callsDuring("handleEvent " + kInstructor, 1), concat({kFlight, stageTest(0), step7AndTheNextTick(destroyed)}));
   }
 }
 
