@@ -1,9 +1,11 @@
 #include "scenario.h"
 
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace simhost::detail {
 
@@ -280,44 +282,115 @@ Entity readEntity(const json& entry, const std::string& path) {
   return entity;
 }
 
-}  // namespace
-
-bool ArgPattern::matches(const Arg& arg) const {
-  if (any) return true;
-  switch (kind) {
-    case Kind::Int:
-      return arg.i == i;
-    case Kind::Float:
-    case Kind::Double:
-      return arg.d == d;
-    case Kind::String:
-      return arg.s != nullptr && text == arg.s;
-    default:
-      return false;
+// "[json.exception.parse_error.101] parse error at line 3, ..." without its tag.
+std::string withoutTag(std::string what) {
+  if (const std::size_t end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) {
+    what.erase(0, end + 2);
   }
+  return what;
 }
 
-bool Answer::matches(double now, std::span<const Arg> actual) const {
-  if (now < from || now > until) return false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!args[i].matches(actual[i])) return false;
-  }
-  return true;
-}
-
-Scenario parseScenario(std::string_view text) {
-  json root;
-  try {
+// Builds the scenario's JSON tree from the parser's events, reading every
+// number with a fraction or an exponent from its text: the parser's own
+// conversion is the C library's strtod, which some runtimes (MinGW-w64's)
+// round wrongly for long spellings, and from_chars rounds correctly on every
+// platform. A number too large for a double is an error naming its field.
+class ScenarioReader : public nlohmann::json_sax<json> {
+ public:
+  static json read(std::string_view text) {
+    ScenarioReader reader;
     // Comments are allowed, so that a scenario can say why it is as it is.
-    root = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at line 3, ..." without its tag.
-    if (const std::size_t end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) {
-      what.erase(0, end + 2);
-    }
-    throw ScenarioError("not valid JSON: " + what);
+    json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true, true);
+    return std::move(reader.root_);
   }
+
+  bool null() override { return put(nullptr); }
+  bool boolean(bool value) override { return put(value); }
+  bool number_integer(number_integer_t value) override { return put(value); }
+  bool number_unsigned(number_unsigned_t value) override { return put(value); }
+  bool number_float(number_float_t parsed, const string_t& text) override {
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc::result_out_of_range) {
+      // Nearer zero than any double rounds to zero; the parser's value,
+      // however rounded, tells that from too large.
+      if (!(std::fabs(parsed) < 1.0)) tooLarge(text);
+      value = text.front() == '-' ? -0.0 : 0.0;
+    } else if (error != std::errc() || stop != end) {
+      fail(elementPath(), "cannot read the number " + text);
+    }
+    return put(value);
+  }
+  bool string(string_t& value) override { return put(std::move(value)); }
+  bool binary(binary_t& value) override { return put(std::move(value)); }
+  bool start_object(std::size_t) override { return open(json::object()); }
+  bool key(string_t& key) override {
+    open_.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(json::array()); }
+  bool end_array() override { return close(); }
+
+  bool parse_error(std::size_t, const std::string& token, const json::exception& error) override {
+    // 406: the parser's own conversion overflowed.
+    if (error.id == 406) tooLarge(token);
+    throw ScenarioError("not valid JSON: " + withoutTag(error.what()));
+  }
+
+ private:
+  struct Open {
+    json* value;
+    std::string key;  // an object's key being read
+  };
+
+  // Where the value being read goes; the place of the root when nothing is
+  // open.
+  json* slot() {
+    if (open_.empty()) return &root_;
+    Open& container = open_.back();
+    if (container.value->is_array()) return &container.value->emplace_back();
+    return &(*container.value)[container.key];
+  }
+  template <typename Value>
+  bool put(Value&& value) {
+    *slot() = std::forward<Value>(value);
+    return true;
+  }
+  bool open(json empty) {
+    json* value = slot();
+    *value = std::move(empty);
+    open_.push_back({value, {}});
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  // The path of the value being read, as the field checks name it.
+  std::string elementPath() const {
+    std::string path;
+    for (std::size_t i = 0; i < open_.size(); ++i) {
+      const Open& container = open_[i];
+      if (container.value->is_object()) {
+        path = field(path, container.key);
+      } else {
+        // An open container is already in its parent; the value being read
+        // is not yet.
+        path = at(path, container.value->size() - (i + 1 < open_.size() ? 1 : 0));
+      }
+    }
+    return path.empty() ? "scenario" : path;
+  }
+  [[noreturn]] void tooLarge(const std::string& text) const { fail(elementPath(), text + " does not fit a double"); }
+
+  json root_;
+  std::vector<Open> open_;
+};
+
+Scenario readScenario(const json& root) {
   if (!root.is_object()) fail("scenario", "expected an object, got " + describe(root));
   checkKeys(root, "", {"until", "entities", "ids", "sounds", "answers", "events"});
 
@@ -367,6 +440,41 @@ Scenario parseScenario(std::string_view text) {
     for (std::size_t i = 0; i < events->size(); ++i) scenario.events.push_back(readEvent((*events)[i], at("events", i)));
   }
   return scenario;
+}
+
+}  // namespace
+
+bool ArgPattern::matches(const Arg& arg) const {
+  if (any) return true;
+  switch (kind) {
+    case Kind::Int:
+      return arg.i == i;
+    case Kind::Float:
+    case Kind::Double:
+      return arg.d == d;
+    case Kind::String:
+      return arg.s != nullptr && text == arg.s;
+    default:
+      return false;
+  }
+}
+
+bool Answer::matches(double now, std::span<const Arg> actual) const {
+  if (now < from || now > until) return false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].matches(actual[i])) return false;
+  }
+  return true;
+}
+
+Scenario parseScenario(std::string_view text) {
+  try {
+    return readScenario(ScenarioReader::read(text));
+  } catch (const json::exception& e) {
+    // Not expected once the text is read, but no error of the JSON library
+    // may end the program: it is a scenario it cannot take.
+    throw ScenarioError("scenario: " + withoutTag(e.what()));
+  }
 }
 
 }  // namespace simhost::detail

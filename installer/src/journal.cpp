@@ -2,14 +2,25 @@
 
 namespace brelto {
 
+namespace {
+// Far more than the names earlier runs could have left behind, and few
+// enough that a file layer answering "taken" to every name cannot hold the
+// run up.
+constexpr int kNameTries = 100;
+}  // namespace
+
 // Neither tag ends in ".dll", so no name made here can be one that the run
-// deletes or writes.
+// deletes or writes. A name whose presence cannot be checked fails the
+// search, as does running out of tries.
 std::string PatchJournal::freeName(const std::string& path, std::string_view tag) {
   const std::string base = path + "." + std::string(tag);
-  std::string name = base;
-  for (int n = 1; taken_.count(name) != 0 || files_.exists(name); ++n) name = base + std::to_string(n);
-  taken_.insert(name);
-  return name;
+  for (int n = 0; n < kNameTries; ++n) {
+    std::string name = n == 0 ? base : base + std::to_string(n);
+    if (taken_.count(name) != 0 || files_.exists(name)) continue;
+    taken_.insert(name);
+    return name;
+  }
+  throw fw::FileException(fw::FileException::directoryFull, 0, base);
 }
 
 void PatchJournal::setAside(const std::string& path) {

@@ -81,7 +81,8 @@ void PosixFileSystem::remove(const std::string& path) {
 bool PosixFileSystem::exists(const std::string& path) {
   struct stat info {};
   if (::lstat(posixPath(path).c_str(), &info) == 0) return true;
-  return errno != ENOENT && errno != ENOTDIR;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  fail(errno, path);
 }
 
 void PosixFileSystem::moveAside(const std::string& path, const std::string& aside) {

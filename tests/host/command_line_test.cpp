@@ -94,6 +94,23 @@ TEST(CommandLine, ABadScenarioIsNamedWithItsField) {
   EXPECT_EQ(run.err, "simhost: " + scenario + ": entities[0].id: missing\n");
 }
 
+TEST(CommandLine, ANumberTooLargeForADoubleIsABadScenario) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"events": [{"at": -1e999, "hit": 5}]})", "events[0].at: -1e999 does not fit a double"},
+      {R"({"entities": [{"name": "Bunker1", "id": 5, "callInterval": 1e309}]})",
+       "entities[0].callInterval: 1e309 does not fit a double"},
+      {R"({"answers": [{"call": "Sim_BConditions_Random", "value": 1e400}]})",
+       "answers[0].value: 1e400 does not fit a double"},
+  };
+  for (const auto& [json, message] : cases) {
+    const std::string scenario = writeFile(".json", json);
+    const Outcome run = simhostRun({TESTMODULE_PATH, scenario});
+    EXPECT_EQ(run.status, 2) << json;
+    EXPECT_EQ(run.err, "simhost: " + scenario + ": " + message + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 TEST(CommandLine, HelpPrintsTheUsage) {
   const Outcome run = simhostRun({"--help"});
   EXPECT_EQ(run.status, 0);

@@ -2,6 +2,7 @@
 // names the field.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace {
 
 struct BadScenario {
   const char* name;
-  const char* json;
+  std::string json;
   const char* message;  // the whole message, or its start when it ends in "..."
 };
 
@@ -88,6 +89,21 @@ const BadScenario kBadScenarios[] = {
      "events[0].deliver.record.type: expected an integer, got \"7\""},
     {"DeliverRecordMisspeltField", R"({"events": [{"at": 1, "deliver": {"to": 4, "record": {"trigger": 3}}}]})",
      "events[0].deliver.record.trigger: unknown field"},
+    // A number too large for a double, wherever it stands.
+    {"UntilBeyondADouble", R"({"until": 1e400})", "until: 1e400 does not fit a double"},
+    {"EventTimeBeyondADouble", R"({"events": [{"at": -1e999, "hit": 2}]})",
+     "events[0].at: -1e999 does not fit a double"},
+    {"CallIntervalBeyondADouble",
+     R"({"entities": [{"name": "A", "id": 1}, {"name": "B", "id": 2, "callInterval": 1e309}]})",
+     "entities[1].callInterval: 1e309 does not fit a double"},
+    {"AnswerValueBeyondADouble", R"({"answers": [{"call": "Sim_BConditions_Random", "value": 1e309}]})",
+     "answers[0].value: 1e309 does not fit a double"},
+    {"AnswerArgBeyondADouble", R"({"answers": [{"call": "Sim_Behavior_IsEntityReached", "args": [1, 2e308]}]})",
+     "answers[0].args[1]: 2e308 does not fit a double"},
+    {"RecordFieldBeyondADouble", R"({"events": [{"at": 1, "deliver": {"to": 4, "record": {"type": 1E+400}}}]})",
+     "events[0].deliver.record.type: 1E+400 does not fit a double"},
+    {"IntegerSpellingBeyondADouble", ("{\"until\": 1" + std::string(309, '0') + "}").c_str(), "until: 1000..."},
+    {"ScenarioBeyondADouble", "-1e400", "scenario: -1e400 does not fit a double"},
 };
 
 class BadScenarioTest : public ::testing::TestWithParam<BadScenario> {};
@@ -126,6 +142,28 @@ TEST(Scenario, TakesItsDefaultsAndAllowsComments) {
   EXPECT_EQ(host.entities()[0].callInterval, 1.0f);
   EXPECT_EQ(host.entities()[1].character, "GlobalCharacter");
   EXPECT_EQ(host.entities()[1].callInterval, 2.5f);
+}
+
+// Every number is read from its spelling to the nearest double, on every
+// platform: these are each just below the midpoint under a power of two,
+// which some C runtimes read with the wrong exponent.
+TEST(Scenario, ReadsEveryNumberToTheNearestDouble) {
+  std::ostringstream trace;
+  simhost::Host host(R"({
+    "until": 1.99999999999999988897769753748434595763683319091796874999999,
+    "entities": [{"name": "A", "id": 1,
+                  "callInterval": 3.99999999999999977795539507496869191527366638183593749}]
+  })",
+                     trace);
+  EXPECT_EQ(host.until(), std::nextafter(2.0, 0.0));
+  EXPECT_EQ(host.entities()[0].callInterval, 4.0f);
+
+  // Nearer zero than any double: zero, as it always was.
+  simhost::Host tiny(R"({"until": 1e-400})", trace);
+  EXPECT_EQ(tiny.until(), 0.0);
+  // An integer beyond 64 bits is a double.
+  simhost::Host huge(R"({"until": 100000000000000000000000})", trace);
+  EXPECT_EQ(huge.until(), 1e23);
 }
 
 TEST(Scenario, AnEmptyObjectIsAScenario) {

@@ -159,5 +159,10 @@ TEST_F(PosixFiles, ExistsSeesFilesAndFolders) {
   EXPECT_FALSE(files.exists(path("a.dll\\b.dll")));
 }
 
+TEST_F(PosixFiles, ExistsFailsWhereItCannotTell) {
+  std::filesystem::create_directory_symlink("bucle", root / "bucle");
+  EXPECT_EQ(causeOf([&] { files.exists(path("bucle\\a.dll")); }), Cause::badPath);
+}
+
 }  // namespace
 }  // namespace brelto_test

@@ -105,6 +105,26 @@ std::vector<FailureRow> failureRows() {
        accessThenFailed},
       {"SetAsideModuleInUse", injecting(fault(Op::removeAll, "Vantor30.dll", Cause::sharingViolation)),
        kJustFailed},
+      // The install path's names cannot be checked: the step that needed the
+      // name fails, with its message only for its own cause.
+      {"InstallFolderInASymlinkLoop",
+       [](PatchFixture& t) {
+         std::filesystem::create_directory_symlink("Bucle", t.root / "Bucle");
+         t.registry.setValue(kKey, "InstallPath", (t.root / "Bucle").string());
+       },
+       kJustFailed, true},
+      {"NameAtDeleteCannotBeChecked", injecting(fault(Op::exists, "Vantor30.dll.brelto-old", Cause::diskFull)),
+       kJustFailed},
+      {"NameAtDeleteDeniedAccess", injecting(fault(Op::exists, "Vantor30.dll.brelto-old", Cause::accessDenied)),
+       accessThenFailed},
+      {"NameAtWriteDeniedAccess", injecting(fault(Op::exists, "Quendal31.dll", Cause::accessDenied)), kJustFailed},
+      {"NameAtWriteFindsTheDiskFull", injecting(fault(Op::exists, "Quendal31.dll.brelto-new", Cause::diskFull)),
+       diskThenFailed},
+      // Every name answered "taken": the search ends.
+      {"NoFreeNameAtDelete", [](PatchFixture& t) { t.files.alwaysTaken = {"Vantor30.dll.brelto-old"}; },
+       kJustFailed},
+      {"NoFreeNameAtWrite", [](PatchFixture& t) { t.files.alwaysTaken = {"Quendal31.dll.brelto-new"}; },
+       kJustFailed},
   };
 }
 

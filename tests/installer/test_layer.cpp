@@ -254,6 +254,9 @@ void FaultyFiles::remove(const std::string& path) {
 
 bool FaultyFiles::exists(const std::string& path) {
   calls.push_back({Op::exists, path, {}});
+  check(Op::exists, path);
+  for (const std::string& name : alwaysTaken)
+    if (fileName(path).rfind(name, 0) == 0) return true;
   return real_.exists(path);
 }
 

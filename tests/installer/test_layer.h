@@ -138,6 +138,8 @@ class FaultyFiles : public fw::FileSystem {
   // Called with the file's path just before a fault is thrown.
   std::function<void(const std::string&)> atFault;
   std::vector<Fault> faults;
+  // exists answers "taken" for every name that starts with one of these.
+  std::vector<std::string> alwaysTaken;
   std::vector<Call> calls;
   std::vector<Call> changes() const;  // the calls that may change the folder
 

@@ -25,6 +25,11 @@
 #       "El Juego no se encuentra bien instalado"); binary data holding a
 #       whole installation folder up to a NUL fails when it is 256 bytes long
 #       and patches when it is 255.
+#   unchecked
+#       the delivered program, with InstallPath written with its quotes, so
+#       that no name under it can be checked (Windows error 123): Enter
+#       patches, the failure message shows, Enter ends the program, and the
+#       folder is as it was.
 #   cancel
 #       a test build: Escape asks the cancel question, and Cancel on it
 #       leaves the dialog open; the about box opens from the system menu;
@@ -51,7 +56,7 @@ set -euo pipefail
 # A step that fails inside $(...) fails the step that called it.
 shopt -s inherit_errexit
 . "$(dirname "$0")/lib.sh"
-usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | cancel | readonly TABLE MANIFEST STANDIN STANDIN_MANIFEST | diskfull TABLE MANIFEST STANDIN STANDIN_MANIFEST) BRELTO WORK"
+usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | unchecked | cancel | readonly TABLE MANIFEST STANDIN STANDIN_MANIFEST | diskfull TABLE MANIFEST STANDIN STANDIN_MANIFEST) BRELTO WORK"
 [ $# -ge 6 ] || fail "$usage"
 wine=$1 window_texts=$2 prefix=$3 case=$4 brelto=$5 work=$6
 
@@ -438,6 +443,13 @@ case $case in
     start_program
     patch_with_message "$applied"
     folder_patched "$1" "$2"
+    ;;
+  unchecked)
+    [ $# -eq 0 ] || fail "$usage"
+    install_path REG_SZ '"C:\Juegos\Vorlan"'
+    start_program
+    patch_with_message "$failed"
+    folder_untouched
     ;;
   cancel)
     [ $# -eq 0 ] || fail "$usage"

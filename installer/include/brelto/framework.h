@@ -104,7 +104,8 @@ class FileSystem {
   // Opens for reading and writing, unshared, with normal attributes.
   virtual std::unique_ptr<File> create(const std::string& path, Creation how) = 0;
   virtual void remove(const std::string& path) = 0;
-  // True when anything stands under the name, or when that cannot be told.
+  // True when anything stands under the name, false when nothing does;
+  // throws when that cannot be told.
   virtual bool exists(const std::string& path) = 0;
   // Moves the file to the free name `aside` in the same folder, and fails
   // wherever removing it would fail, so that a deletion can be held back

@@ -23,7 +23,9 @@ class PatchJournal {
   PatchJournal(const PatchJournal&) = delete;
   PatchJournal& operator=(const PatchJournal&) = delete;
 
-  // Takes the file out of the way, failing wherever deleting it would.
+  // Takes the file out of the way, failing wherever deleting it would. This
+  // and createFor also fail (FileException) when no free name is found: a
+  // name that cannot be checked, or too many taken.
   void setAside(const std::string& path);
   // A new, empty file under a free name in the folder of `finalPath`, for
   // that file's new content; installNew moves it to its final name, rollback

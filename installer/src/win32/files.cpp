@@ -72,7 +72,8 @@ void FileSystem::remove(const std::string& path) {
 bool FileSystem::exists(const std::string& path) {
   if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
   const DWORD error = GetLastError();
-  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;
+  fail(error, path);
 }
 
 void FileSystem::moveAside(const std::string& path, const std::string& aside) {
