@@ -85,7 +85,6 @@ class ScriptedEvent final : public runtime::Behavior {
   std::size_t invokerCount() const { return invokers.size(); }
   std::size_t conditionCount() const { return conditions.size(); }
   std::size_t actionCount() const { return actions.size(); }
-  bool hasTimeCondition() const { return timeCondition != nullptr; }
 
  private:
   std::string eventName;

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "format.h"
 #include "platform/platform.h"
 #include "simhost/host.h"
+#include "system_reason.h"
 
 namespace simhost {
 
@@ -76,13 +76,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  text = content.str();
-  return !in.bad();
+// The whole file into text; else what is wrong, ending in the system's reason.
+std::optional<std::string> readScenarioFile(const std::string& path, std::string& text) {
+  // A folder opens on POSIX and reads as nothing: say what it is.
+  if (detail::isFolder(path)) return "is a folder, not a scenario";
+  if (const auto reason = detail::readWholeFile(path, text)) return "cannot read the scenario: " + *reason;
+  return std::nullopt;
 }
 
 using InitFunction = bool (*)();
@@ -90,12 +89,18 @@ using GetCharacterInterfaceFunction = runtime::CharacterInterface* (*)(std::stri
 
 class Module {
  public:
-  explicit Module(const std::string& path) : handle_(platform::loadProgram(path.c_str())) {}
+  explicit Module(const std::string& path) {
+    detail::clearLoadFailure();
+    handle_ = platform::loadProgram(path.c_str());
+    if (handle_ == nullptr) failure_ = detail::loadFailure(path);
+  }
   ~Module() { unload(); }
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
 
   bool loaded() const { return handle_ != nullptr; }
+  // Why it did not load, in the loader's words.
+  const std::string& failure() const { return failure_; }
   platform::ExportAddress find(const char* name) const { return platform::findExport(handle_, name); }
   // Runs the module's static destructors, which destroy its characters.
   void unload() {
@@ -104,13 +109,14 @@ class Module {
   }
 
  private:
-  platform::ProgramHandle handle_;
+  platform::ProgramHandle handle_ = nullptr;
+  std::string failure_;
 };
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
   std::string text;
-  if (!readFile(options.scenario, text)) {
-    err << "simhost: " << options.scenario << ": cannot read the scenario\n";
+  if (const auto fault = readScenarioFile(options.scenario, text)) {
+    err << "simhost: " << options.scenario << ": " << *fault << '\n';
     return kBadInput;
   }
   detail::Scenario scenario;
@@ -136,7 +142,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
   detail::Engine engine(std::move(scenario), trace);
   Module module(options.module);
   if (!module.loaded()) {
-    err << "simhost: cannot load the module '" << options.module << "'\n";
+    err << "simhost: cannot load the module '" << options.module << "': " << module.failure() << '\n';
     return kBadInput;
   }
   const platform::ExportAddress initAddress = module.find("init");

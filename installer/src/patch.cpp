@@ -109,6 +109,7 @@ CPatchDlg::Outcome CPatchDlg::Patch() {
   // Every resource must load before any file is touched: a module that
   // cannot be written must never cost an installed one.
   if (!CheckResources()) return Outcome::failed;
+  if (!PlanPatch(folder)) return Outcome::failed;
   if (!DeleteModules(folder)) return Outcome::failed;
   if (!WriteModules(folder)) return Outcome::failed;
   if (!FinishDelete()) return Outcome::failed;
@@ -123,16 +124,38 @@ bool CPatchDlg::CheckResources() {
   return true;
 }
 
+// What a run that ended midway left in the folder is finished first. Then
+// every name that the two steps will use is found and recorded before the
+// first change; a step's file that cannot be found fails as that step.
+bool CPatchDlg::PlanPatch(const std::string& folder) {
+  try {
+    m_journal.recover(folder);
+  } catch (const fw::FileException&) {
+    return false;  // the folder stays as that run left it, to be finished later
+  }
+  try {
+    for (std::size_t k = 0; k < kModuleCount; ++k) m_journal.planAside(folder + englishModuleNames[k]);
+  } catch (const fw::FileException& e) {
+    return DeleteFailed(e);
+  }
+  try {
+    for (std::size_t i = 0; i < kModuleCount; ++i) m_journal.planNew(folder + spanishModuleNames[i]);
+    m_journal.begin();
+  } catch (const fw::FileException& e) {
+    return WriteFailed(e);
+  }
+  return true;
+}
+
 // The modules are moved aside, not yet deleted: they come back if anything
 // later fails. Moving aside fails where deleting would, with the same cause.
+// Any failure stops the patch, a module that is not there as well.
 bool CPatchDlg::DeleteModules(std::string folder) {
   for (std::size_t k = 0; k < kModuleCount; ++k) {
     try {
       m_journal.setAside(folder + englishModuleNames[k]);
     } catch (const fw::FileException& e) {
-      // Any failure stops the patch, a module that is not there as well.
-      if (e.cause() == fw::FileException::accessDenied) app().messageBox(text::kCannotAccessFile);
-      return false;
+      return DeleteFailed(e);
     }
   }
   return true;
@@ -148,7 +171,7 @@ bool CPatchDlg::WriteModules(std::string folder) {
       const auto data = resources.findData(kModuleResourceType, IDR_FIRST_MODULE + static_cast<int>(i));
       if (!data) return false;
       const std::string path = folder + spanishModuleNames[i];
-      if (app().services().files.exists(path)) m_journal.setAside(path);
+      if (m_journal.replaces(path)) m_journal.setAside(path);
       auto file = m_journal.createFor(path);
       file->write(*data);
       file->flush();
@@ -156,23 +179,36 @@ bool CPatchDlg::WriteModules(std::string folder) {
     }
     m_journal.installNew();
   } catch (const fw::FileException& e) {
-    if (e.cause() == fw::FileException::diskFull) app().messageBox(text::kDiskError);
-    return false;
+    return WriteFailed(e);
   }
   return true;
 }
 
 // The one irreversible step, taken last and all at once: the files set aside
-// are deleted, or, when one cannot be, none is. A failure counts as a
-// failed deletion.
+// are deleted, or, when one cannot be, none is. A file that stood under a
+// Spanish name fails as its creation over it would have; any other failure
+// counts as a failed deletion.
 bool CPatchDlg::FinishDelete() {
   try {
-    m_journal.discardSetAside();
+    m_journal.finish();
   } catch (const fw::FileException& e) {
-    if (e.cause() == fw::FileException::accessDenied) app().messageBox(text::kCannotAccessFile);
-    return false;
+    return m_journal.madeRoomFor(e) ? WriteFailed(e) : DeleteFailed(e);
   }
   return true;
+}
+
+// The folder is back before the first message shows, so that the program
+// ending while one shows leaves it as it was.
+bool CPatchDlg::DeleteFailed(const fw::FileException& failure) {
+  m_journal.rollback();
+  if (failure.cause() == fw::FileException::accessDenied) app().messageBox(text::kCannotAccessFile);
+  return false;
+}
+
+bool CPatchDlg::WriteFailed(const fw::FileException& failure) {
+  m_journal.rollback();
+  if (failure.cause() == fw::FileException::diskFull) app().messageBox(text::kDiskError);
+  return false;
 }
 
 }  // namespace brelto

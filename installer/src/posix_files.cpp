@@ -1,5 +1,6 @@
 #include "brelto/posix_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +15,41 @@ namespace {
   throw fw::FileException(fw::causeFromErrno(error), error, path);
 }
 
+bool sameName(const char* a, const std::string& b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::size_t n = 0;
+  for (; a[n] != '\0'; ++n)
+    if (n == b.size() || lower(a[n]) != lower(b[n])) return false;
+  return n == b.size();
+}
+
+// Names are told apart regardless of case, as Windows does: a file name
+// that is not there as spelt is the entry of its folder that matches it
+// regardless of case, if one does (ASCII, as the module names are).
+std::string onDisk(const std::string& path) {
+  std::string posix = posixPath(path);
+  struct stat info {};
+  if (::lstat(posix.c_str(), &info) == 0 || errno != ENOENT) return posix;
+  const std::size_t slash = posix.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : posix.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? posix : posix.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return posix;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (sameName(entry->d_name, name)) {
+      posix = (slash == std::string::npos ? std::string() : folder) + entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return posix;
+}
+
 // What deleting the file would meet first: it must be there and not be a
 // folder (on Windows neither a deletion nor a re-creation takes a folder).
 void checkRemovable(const std::string& path) {
   struct stat info {};
-  if (::lstat(posixPath(path).c_str(), &info) != 0) fail(errno, path);
+  if (::lstat(onDisk(path).c_str(), &info) != 0) fail(errno, path);
   if (S_ISDIR(info.st_mode)) fail(EISDIR, path);
 }
 
@@ -69,20 +100,47 @@ std::string posixPath(const std::string& path) {
 
 std::unique_ptr<fw::File> PosixFileSystem::create(const std::string& path, fw::Creation how) {
   const int flags = O_RDWR | O_CREAT | O_CLOEXEC | (how == fw::Creation::always ? O_TRUNC : O_EXCL);
-  const int fd = ::open(posixPath(path).c_str(), flags, 0666);
+  const int fd = ::open(onDisk(path).c_str(), flags, 0666);
   if (fd < 0) fail(errno, path);
   return std::make_unique<PosixFile>(fd, path);
 }
 
 void PosixFileSystem::remove(const std::string& path) {
-  if (::unlink(posixPath(path).c_str()) != 0) fail(errno, path);
+  if (::unlink(onDisk(path).c_str()) != 0) fail(errno, path);
 }
 
 bool PosixFileSystem::exists(const std::string& path) {
   struct stat info {};
-  if (::lstat(posixPath(path).c_str(), &info) == 0) return true;
+  if (::lstat(onDisk(path).c_str(), &info) == 0) return true;
   if (errno == ENOENT || errno == ENOTDIR) return false;
   fail(errno, path);
+}
+
+std::string PosixFileSystem::storedName(const std::string& path) {
+  const std::string found = onDisk(path);
+  struct stat info {};
+  if (::lstat(found.c_str(), &info) != 0) fail(errno, path);
+  return found.substr(found.rfind('/') + 1);
+}
+
+std::string PosixFileSystem::read(const std::string& path) {
+  const int fd = ::open(onDisk(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail(errno, path);
+  std::string content;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      fail(error, path);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
 }
 
 void PosixFileSystem::moveAside(const std::string& path, const std::string& aside) {
@@ -91,7 +149,9 @@ void PosixFileSystem::moveAside(const std::string& path, const std::string& asid
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
-  if (::rename(posixPath(from).c_str(), posixPath(to).c_str()) != 0) fail(errno, from);
+  // As on Windows, a name that is taken is not replaced.
+  if (exists(to)) fail(EEXIST, from);
+  if (::rename(onDisk(from).c_str(), posixPath(to).c_str()) != 0) fail(errno, from);
 }
 
 void PosixFileSystem::removeAll(const std::vector<std::string>& paths) {

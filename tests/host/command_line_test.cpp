@@ -3,6 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,21 +22,34 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using simhost::testing::lines;
 
-// A file in the test's temporary folder, named after the running test.
-std::string writeFile(const std::string& suffix, const std::string& content) {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "_" + test->name() + suffix;
-  for (char& c : name) {
-    if (c == '/') c = '_';
+// Each test writes into a folder of its own, removed when the test ends.
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "simhost-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+    folder_ = pattern;
   }
-  const std::string path = ::testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
-}
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::string path(const std::string& name) const { return folder_ + "/" + name; }
+  std::string writeFile(const std::string& name, const std::string& content) const {
+    std::ofstream(path(name), std::ios::binary) << content;
+    return path(name);
+  }
+
+  std::string folder_;
+};
 
 const char* const kScenario = R"({"until": 3, "entities": [{"name": "Bunker1", "id": 5}]})";
 
@@ -50,10 +72,10 @@ struct BadRun {
   const char* message;
 };
 
-class BadRunTest : public ::testing::TestWithParam<BadRun> {};
+class BadRunTest : public CommandLine, public ::testing::WithParamInterface<BadRun> {};
 
 TEST_P(BadRunTest, ExitsWithStatus2AndSaysWhy) {
-  const std::string scenario = writeFile(".json", kScenario);
+  const std::string scenario = writeFile("scenario.json", kScenario);
   std::vector<std::string> args = GetParam().args;
   for (std::string& arg : args) {
     if (arg == "{scenario}") arg = scenario;
@@ -87,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                "' lacks the export 'getCharacterInterface'"}),
     [](const ::testing::TestParamInfo<BadRun>& info) { return info.param.name; });
 
-TEST(CommandLine, ABadScenarioIsNamedWithItsField) {
-  const std::string scenario = writeFile(".json", R"({"entities": [{"name": "Bunker1"}]})");
+TEST_F(CommandLine, ABadScenarioIsNamedWithItsField) {
+  const std::string scenario = writeFile("scenario.json", R"({"entities": [{"name": "Bunker1"}]})");
   const Outcome run = simhostRun({TESTMODULE_PATH, scenario});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "simhost: " + scenario + ": entities[0].id: missing\n");
 }
 
-TEST(CommandLine, ANumberTooLargeForADoubleIsABadScenario) {
+TEST_F(CommandLine, ANumberTooLargeForADoubleIsABadScenario) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"events": [{"at": -1e999, "hit": 5}]})", "events[0].at: -1e999 does not fit a double"},
       {R"({"entities": [{"name": "Bunker1", "id": 5, "callInterval": 1e309}]})",
@@ -103,7 +125,7 @@ TEST(CommandLine, ANumberTooLargeForADoubleIsABadScenario) {
        "answers[0].value: 1e400 does not fit a double"},
   };
   for (const auto& [json, message] : cases) {
-    const std::string scenario = writeFile(".json", json);
+    const std::string scenario = writeFile("scenario.json", json);
     const Outcome run = simhostRun({TESTMODULE_PATH, scenario});
     EXPECT_EQ(run.status, 2) << json;
     EXPECT_EQ(run.err, "simhost: " + scenario + ": " + message + "\n");
@@ -111,14 +133,79 @@ TEST(CommandLine, ANumberTooLargeForADoubleIsABadScenario) {
   }
 }
 
-TEST(CommandLine, HelpPrintsTheUsage) {
+// A refusal: exit status 2, no trace, and one line on standard error.
+void expectRefused(const Outcome& run, const ::testing::Matcher<std::string>& line) {
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  ASSERT_THAT(run.err, EndsWith("\n"));
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_THAT(run.err.substr(0, run.err.size() - 1), line);
+}
+
+// While alive, this thread lacks the capabilities by which root reads any
+// file, so that a file without read permission is unreadable to root too.
+class WithoutReadOverride {
+ public:
+  WithoutReadOverride() {
+    saved_ = syscall(SYS_capget, &header_, data_) == 0;
+    if (!saved_) return;
+    __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &header_, lowered);
+  }
+  ~WithoutReadOverride() {
+    if (saved_) syscall(SYS_capset, &header_, data_);
+  }
+  WithoutReadOverride(const WithoutReadOverride&) = delete;
+  WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data_[2]{};
+  bool saved_ = false;
+};
+
+TEST_F(CommandLine, AScenarioThatCannotBeReadIsRefusedWithTheSystemsReason) {
+  const std::string missing = path("NoSuch.json");
+  expectRefused(simhostRun({TESTMODULE_PATH, missing}),
+                "simhost: " + missing + ": cannot read the scenario: " + std::strerror(ENOENT));
+
+  const std::string locked = writeFile("locked.json", kScenario);
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const WithoutReadOverride asOwner;
+  if (std::ifstream(locked)) GTEST_SKIP() << "this user reads files without read permission";
+  expectRefused(simhostRun({TESTMODULE_PATH, locked}),
+                "simhost: " + locked + ": cannot read the scenario: " + std::strerror(EACCES));
+}
+
+TEST_F(CommandLine, AFolderIsNoScenario) {
+  // A folder opens for reading on POSIX, and would read as empty JSON.
+  for (const std::string& folder : {folder_, folder_ + "/"}) {
+    expectRefused(simhostRun({TESTMODULE_PATH, folder}), "simhost: " + folder + ": is a folder, not a scenario");
+  }
+}
+
+TEST_F(CommandLine, AModuleThatCannotBeLoadedIsRefusedWithTheLoadersReason) {
+  const std::string scenario = writeFile("scenario.json", kScenario);
+  const std::string missing = path("NoSuch.so");
+  expectRefused(simhostRun({missing, scenario}),
+                AllOf(StartsWith("simhost: cannot load the module '" + missing + "': "),
+                      EndsWith(std::string(": ") + std::strerror(ENOENT))));
+
+  // Longer than an ELF header, so that the loader looks at it. Its reason
+  // does not repeat the path the message names already.
+  const std::string text = writeFile("notes.so", std::string(20, '-') + " not a module " + std::string(50, '-'));
+  expectRefused(simhostRun({text, scenario}), "simhost: cannot load the module '" + text + "': invalid ELF header");
+}
+
+TEST_F(CommandLine, HelpPrintsTheUsage) {
   const Outcome run = simhostRun({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "usage: simhost [--until SECONDS] [--trace FILE] MODULE SCENARIO.json\n");
 }
 
-TEST(CommandLine, RunsTheModuleUntilTheScenarioEndsAndUnloadsIt) {
-  const Outcome run = simhostRun({TESTMODULE_PATH, writeFile(".json", kScenario)});
+TEST_F(CommandLine, RunsTheModuleUntilTheScenarioEndsAndUnloadsIt) {
+  const Outcome run = simhostRun({TESTMODULE_PATH, writeFile("scenario.json", kScenario)});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_THAT(lines(run.out), ElementsAre("0.000 > init = 1", "0.000 > getCharacterInterface 5 \"Bunker1Character\" = 1",
@@ -128,9 +215,10 @@ TEST(CommandLine, RunsTheModuleUntilTheScenarioEndsAndUnloadsIt) {
                                           "1.000 > handleEvent 5 {-2,-2,0,-1,1}", "3.000 > unload"));
 }
 
-TEST(CommandLine, UntilOverridesTheScenarioAndTraceWritesTheFile) {
-  const std::string tracePath = writeFile(".trace", "old content");
-  const Outcome run = simhostRun({"--trace", tracePath, "--until", "0.5", TESTMODULE_PATH, writeFile(".json", kScenario)});
+TEST_F(CommandLine, UntilOverridesTheScenarioAndTraceWritesTheFile) {
+  const std::string tracePath = writeFile("run.trace", "old content");
+  const Outcome run =
+      simhostRun({"--trace", tracePath, "--until", "0.5", TESTMODULE_PATH, writeFile("scenario.json", kScenario)});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
   std::ifstream in(tracePath, std::ios::binary);
@@ -140,17 +228,17 @@ TEST(CommandLine, UntilOverridesTheScenarioAndTraceWritesTheFile) {
   EXPECT_EQ(lines(written.str()).back(), "0.500 > unload");
 }
 
-TEST(CommandLine, ACharacterTheModuleLacksIsWarnedOfAndSkipped) {
+TEST_F(CommandLine, ACharacterTheModuleLacksIsWarnedOfAndSkipped) {
   const Outcome run = simhostRun(
-      {TESTMODULE_PATH, writeFile(".json", R"({"until": 0, "entities": [{"name": "Tank9", "id": 9}]})")});
+      {TESTMODULE_PATH, writeFile("scenario.json", R"({"until": 0, "entities": [{"name": "Tank9", "id": 9}]})")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "simhost: warning: the module has no character \"Tank9Character\" (entity 9)\n");
   EXPECT_THAT(lines(run.out),
               ElementsAre("0.000 > init = 1", "0.000 > getCharacterInterface 9 \"Tank9Character\" = 0", "0.000 > unload"));
 }
 
-TEST(CommandLine, AFailedInitIsTracedAndExitsWithStatus1) {
-  const Outcome run = simhostRun({FIXTURE_INIT_FAILS, writeFile(".json", kScenario)});
+TEST_F(CommandLine, AFailedInitIsTracedAndExitsWithStatus1) {
+  const Outcome run = simhostRun({FIXTURE_INIT_FAILS, writeFile("scenario.json", kScenario)});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, HasSubstr("returned false"));
   EXPECT_THAT(lines(run.out), ElementsAre("0.000 > init = 0", "0.000 > unload"));

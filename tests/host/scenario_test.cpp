@@ -30,6 +30,9 @@ const BadScenario kBadScenarios[] = {
      "entities[0].id: expected an integer, got 1.5"},
     {"EntityIdBeyondInt32", R"({"entities": [{"name": "A", "id": 2147483648}]})",
      "entities[0].id: 2147483648 is out of range"},
+    // Read as a signed 64-bit integer, this would be -1.
+    {"EntityIdBeyondInt64", R"({"entities": [{"name": "A", "id": 18446744073709551615}]})",
+     "entities[0].id: 18446744073709551615 is out of range"},
     {"EntityCallIntervalNotANumber", R"({"entities": [{"name": "A", "id": 1, "callInterval": "2"}]})",
      "entities[0].callInterval: expected a number, got \"2\""},
     {"EntityCharacterNotAString", R"({"entities": [{"name": "A", "id": 1, "character": 3}]})",

@@ -1,6 +1,8 @@
 // The patch run by "Aceptar": every row of the failure table, each leaving
 // the module folder exactly as it was, and the successful patch.
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -34,6 +36,15 @@ struct FailureRow {
 std::ostream& operator<<(std::ostream& out, const FailureRow& row) { return out << row.name; }
 
 Fault fault(Op op, std::string name, Cause cause) { return {op, std::move(name), cause}; }
+
+// The names the run takes for its own files, in the order it plans them:
+// one for each English-named module to set aside (0 to 72), then for each
+// Spanish-named one in table order one to set aside what stands there, if
+// anything does, and one to write it under.
+std::string runName(int n) {
+  const std::string digits = std::to_string(n);
+  return "Brelto" + std::string(3 - digits.size(), '0') + digits + ".tmp";
+}
 
 std::vector<FailureRow> failureRows() {
   auto injecting = [](Fault f) { return [f](PatchFixture& t) { t.files.faults.push_back(f); }; };
@@ -78,17 +89,17 @@ std::vector<FailureRow> failureRows() {
       {"ResourceMissing", missingResource(150), kJustFailed, true},
       {"LastResourceMissing", missingResource(201), kJustFailed, true},
       // A module file cannot be created, written or closed; only a full disk has its message.
-      {"ModuleCannotBeCreated", injecting(fault(Op::create, "Quendal31.dll", Cause::accessDenied)), kJustFailed},
-      {"FirstModuleCannotBeCreated", injecting(fault(Op::create, "Quendal43.dll", Cause::accessDenied)),
+      {"ModuleCannotBeCreated", injecting(fault(Op::create, runName(73 + 9), Cause::accessDenied)), kJustFailed},
+      {"FirstModuleCannotBeCreated", injecting(fault(Op::create, runName(73), Cause::accessDenied)),
        kJustFailed},
-      {"SameNamedModuleCannotBeCreated", injecting(fault(Op::create, "Vantor05.dll", Cause::badPath)), kJustFailed},
-      {"CreateFindsTheDiskFull", injecting(fault(Op::create, "Quendal31.dll", Cause::diskFull)), diskThenFailed},
-      {"ShortWrite", injecting({Op::write, "Quendal31.dll", Cause::none, true}), diskThenFailed},
-      {"LastModuleShortWrite", injecting({Op::write, "Quendal69.dll", Cause::none, true}), diskThenFailed},
-      {"WriteFails", injecting(fault(Op::write, "Quendal31.dll", Cause::hardIO)), kJustFailed},
-      {"FlushFindsTheDiskFull", injecting(fault(Op::flush, "Quendal31.dll", Cause::diskFull)), diskThenFailed},
-      {"CloseFails", injecting(fault(Op::close, "Quendal31.dll", Cause::hardIO)), kJustFailed},
-      {"CloseFindsTheDiskFull", injecting(fault(Op::close, "Quendal31.dll", Cause::diskFull)), diskThenFailed},
+      {"SameNamedModuleCannotBeCreated", injecting(fault(Op::create, runName(73 + 5), Cause::badPath)), kJustFailed},
+      {"CreateFindsTheDiskFull", injecting(fault(Op::create, runName(73 + 9), Cause::diskFull)), diskThenFailed},
+      {"ShortWrite", injecting({Op::write, runName(73 + 9), Cause::none, true}), diskThenFailed},
+      {"LastModuleShortWrite", injecting({Op::write, runName(73 + 72), Cause::none, true}), diskThenFailed},
+      {"WriteFails", injecting(fault(Op::write, runName(73 + 9), Cause::hardIO)), kJustFailed},
+      {"FlushFindsTheDiskFull", injecting(fault(Op::flush, runName(73 + 9), Cause::diskFull)), diskThenFailed},
+      {"CloseFails", injecting(fault(Op::close, runName(73 + 9), Cause::hardIO)), kJustFailed},
+      {"CloseFindsTheDiskFull", injecting(fault(Op::close, runName(73 + 9), Cause::diskFull)), diskThenFailed},
       {"ModuleCannotTakeItsName", injecting(fault(Op::rename, "Quendal69.dll", Cause::accessDenied)), kJustFailed},
       {"FirstModuleCannotTakeItsName", injecting(fault(Op::rename, "Quendal43.dll", Cause::diskFull)),
        diskThenFailed},
@@ -101,9 +112,16 @@ std::vector<FailureRow> failureRows() {
       {"SpanishNamedFolderInTheWay",
        [](PatchFixture& t) { std::filesystem::create_directory(t.modules / "Quendal31.dll"); }, kJustFailed},
       // The deletion made final, all at once, at the end: counted as a failed deletion.
-      {"SetAsideModuleCannotBeDeleted", injecting(fault(Op::removeAll, "Vantor30.dll", Cause::accessDenied)),
+      {"SetAsideModuleCannotBeDeleted", injecting(fault(Op::removeAll, runName(29), Cause::accessDenied)),
        accessThenFailed},
-      {"SetAsideModuleInUse", injecting(fault(Op::removeAll, "Vantor30.dll", Cause::sharingViolation)),
+      {"SetAsideModuleInUse", injecting(fault(Op::removeAll, runName(29), Cause::sharingViolation)), kJustFailed},
+      // A Spanish-named file in use (the game running with it loaded) fails
+      // as creating the new file over it would: not a full disk.
+      {"SpanishNamedFileInUse",
+       [](PatchFixture& t) {
+         writeFile(t.modules / "Quendal43.dll", "an earlier patch");
+         t.files.faults.push_back(fault(Op::removeAll, runName(73), Cause::accessDenied));
+       },
        kJustFailed},
       // The install path's names cannot be checked: the step that needed the
       // name fails, with its message only for its own cause.
@@ -113,17 +131,43 @@ std::vector<FailureRow> failureRows() {
          t.registry.setValue(kKey, "InstallPath", (t.root / "Bucle").string());
        },
        kJustFailed, true},
-      {"NameAtDeleteCannotBeChecked", injecting(fault(Op::exists, "Vantor30.dll.brelto-old", Cause::diskFull)),
-       kJustFailed},
-      {"NameAtDeleteDeniedAccess", injecting(fault(Op::exists, "Vantor30.dll.brelto-old", Cause::accessDenied)),
+      {"NameAtDeleteCannotBeChecked", injecting(fault(Op::exists, runName(29), Cause::diskFull)), kJustFailed},
+      {"NameAtDeleteDeniedAccess", injecting(fault(Op::exists, runName(29), Cause::accessDenied)),
        accessThenFailed},
       {"NameAtWriteDeniedAccess", injecting(fault(Op::exists, "Quendal31.dll", Cause::accessDenied)), kJustFailed},
-      {"NameAtWriteFindsTheDiskFull", injecting(fault(Op::exists, "Quendal31.dll.brelto-new", Cause::diskFull)),
+      {"NameAtWriteFindsTheDiskFull", injecting(fault(Op::exists, runName(73 + 9), Cause::diskFull)),
        diskThenFailed},
       // Every name answered "taken": the search ends.
-      {"NoFreeNameAtDelete", [](PatchFixture& t) { t.files.alwaysTaken = {"Vantor30.dll.brelto-old"}; },
+      {"NoFreeNameAtDelete", [](PatchFixture& t) { t.files.alwaysTaken = {"Brelto0"}; }, kJustFailed},
+      // The 73 set aside and 27 new files find names below 100.
+      {"NoFreeNameAtWrite",
+       [](PatchFixture& t) {
+         for (char digit = '1'; digit <= '9'; ++digit) t.files.alwaysTaken.push_back(std::string("Brelto") + digit);
+       },
        kJustFailed},
-      {"NoFreeNameAtWrite", [](PatchFixture& t) { t.files.alwaysTaken = {"Quendal31.dll.brelto-new"}; },
+      // The run's record cannot be written: nothing has been changed.
+      {"RecordCannotBeCreated", injecting(fault(Op::create, "Brelto.tmp", Cause::accessDenied)), kJustFailed},
+      {"RecordFindsTheDiskFull", injecting({Op::write, "Brelto.tmp", Cause::none, true}), diskThenFailed},
+      {"RecordCannotTakeItsName", injecting(fault(Op::rename, "Brelto.undo", Cause::accessDenied)), kJustFailed},
+      // A record that no run wrote is not acted on.
+      {"RecordThatIsNotOne", [](PatchFixture& t) { writeFile(t.modules / "Brelto.undo", "Brelto\naside "); },
+       kJustFailed, true},
+      // Names come back as the folder spelt them.
+      {"UpperCaseNamesComeBackAsTheyWere",
+       [](PatchFixture& t) {
+         for (const auto& name : brelto::englishModuleNames) {
+           std::string upper = name;
+           for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+           std::filesystem::rename(t.modules / name, t.modules / upper);
+         }
+         t.files.faults.push_back(fault(Op::moveAside, "VANTOR73.DLL", Cause::accessDenied));
+       },
+       accessThenFailed},
+      {"SpanishNamedFileComesBackAsItWasSpelt",
+       [](PatchFixture& t) {
+         writeFile(t.modules / "QUENDAL43.DLL", "an earlier patch");
+         t.files.faults.push_back(fault(Op::rename, "Quendal69.dll", Cause::accessDenied));
+       },
        kJustFailed},
   };
 }
@@ -134,10 +178,17 @@ TEST_P(FailureTable, ShowsItsMessagesAndLeavesTheFolderAsItWas) {
   const FailureRow& row = GetParam();
   row.arrange(*this);
   const auto before = snapshot(modules);
+  // The folder is back before the first message: the program may end while
+  // one shows.
+  std::vector<std::string> shownTooSoon;
+  ui.onBox = [&](const std::string& text) {
+    if (snapshot(modules) != before) shownTooSoon.push_back(text);
+  };
 
   EXPECT_EQ(runPatch(), fw::kIdOk) << "the dialog ends after every outcome";
   EXPECT_EQ(ui.log, row.log);
   EXPECT_EQ(snapshot(modules), before);
+  EXPECT_EQ(shownTooSoon, std::vector<std::string>{});
   if (row.touchesNoFile) {
     EXPECT_TRUE(files.changes().empty());
   }
@@ -170,6 +221,13 @@ TEST_F(PatchFixture, PatchReplacesEveryEnglishModuleWithItsResource) {
   ASSERT_EQ(deleted.size(), 73u);
   for (std::size_t k = 0; k < 73; ++k)
     EXPECT_EQ(deleted[k], game.string() + "\\Resource\\Missions\\Dlls\\" + brelto::englishModuleNames[k]);
+
+  // No name the run uses in the folder is longer than the longest module
+  // name it writes: a folder whose modules fit the path limit fits them too.
+  for (const Call& call : files.calls) {
+    EXPECT_LE(fileName(call.path).size(), 13u) << call.path;
+    if (!call.other.empty()) EXPECT_LE(fileName(call.other).size(), 13u) << call.other;
+  }
 }
 
 TEST_F(PatchFixture, SameNamedModulesAreDeletedAndWrittenAgain) {
@@ -190,8 +248,22 @@ TEST_F(PatchFixture, ExistingSpanishNamedFilesAreOverwritten) {
   // start would show.
   writeFile(modules / "Quendal43.dll", std::string(500, 'o'));
   writeFile(modules / "Quendal69.dll", "an earlier patch");
+  // A file created over another keeps that one's name as spelt.
+  writeFile(modules / "QUENDAL54.DLL", "an earlier patch too");
   ASSERT_EQ(runPatch(), fw::kIdOk);
   EXPECT_EQ(ui.texts(), (std::vector<std::string>{"El parche se ha aplicado correctamente"}));
+  auto expected = patchedFolder();
+  expected["QUENDAL54.DLL"] = expected.extract("Quendal54.dll").mapped();
+  EXPECT_EQ(snapshot(modules), expected);
+}
+
+TEST_F(PatchFixture, EnglishNamesInAnyCaseAreDeleted) {
+  const std::pair<const char*, const char*> spelt[] = {
+      {"Vantor01.dll", "VANTOR01.DLL"}, {"Vantor02.dll", "vantor02.dll"}, {"Vantor73.dll", "VANTOR73.DLL"}};
+  for (const auto& [table, onDisk] : spelt) std::filesystem::rename(modules / table, modules / onDisk);
+  ASSERT_EQ(runPatch(), fw::kIdOk);
+  EXPECT_EQ(ui.log.back(), kApplied);
+  // Vantor02 is deleted and then created anew, so under the table's name.
   EXPECT_EQ(snapshot(modules), patchedFolder());
 }
 
@@ -216,8 +288,13 @@ TEST_F(PatchFixture, InstallPathOf255BytesIsUsed) {
   const std::string path(255, 'x');  // no NUL: the text is every byte read
   registry.setValue(kKey, "InstallPath", path);
   runPatch();
-  ASSERT_FALSE(files.changes().empty());
-  EXPECT_EQ(files.changes().front().path, path + "\\Resource\\Missions\\Dlls\\Vantor01.dll");
+  const std::string folder = path + "\\Resource\\Missions\\Dlls\\";
+  ASSERT_FALSE(files.calls.empty());
+  for (const Call& call : files.calls) EXPECT_EQ(call.path.rfind(folder, 0), 0u) << call.path;
+  const auto lookUp = std::find_if(files.calls.begin(), files.calls.end(),
+                                   [](const Call& call) { return call.op == Op::storedName; });
+  ASSERT_NE(lookUp, files.calls.end());
+  EXPECT_EQ(lookUp->path, folder + "Vantor01.dll");
 }
 
 TEST_F(PatchFixture, NoModuleIsWrittenUnderItsFinalName) {
@@ -231,14 +308,15 @@ TEST_F(PatchFixture, NoModuleIsWrittenUnderItsFinalName) {
       EXPECT_EQ(finals.count(fileName(call.path)), 0u) << call.path;
     }
     if (call.op == Op::close) lastClose = n;
-    if (call.op == Op::rename && firstRename == files.calls.size()) firstRename = n;
+    if (call.op == Op::rename && finals.count(fileName(call.other)) != 0 && firstRename == files.calls.size())
+      firstRename = n;
   }
   // Every module is complete before any takes its name.
   EXPECT_LT(lastClose, firstRename);
 }
 
 TEST_F(PatchFixture, PartlyWrittenModuleNeverStandsUnderItsName) {
-  files.faults.push_back({Op::write, "Quendal31.dll", Cause::none, true});
+  files.faults.push_back({Op::write, runName(73 + 9), Cause::none, true});
   bool checked = false;
   files.atFault = [&](const std::string& path) {
     checked = true;
@@ -262,18 +340,18 @@ TEST_F(PatchFixture, FailureRestoresAnOverwrittenSpanishNamedFile) {
 }
 
 TEST_F(PatchFixture, NamesTakenInTheFolderAreNotUsedForTheRunsOwnFiles) {
-  // Files left by someone else under the names the run would pick first.
-  writeFile(modules / "Vantor01.dll.brelto-old", "someone else's");
-  writeFile(modules / "Quendal43.dll.brelto-new", "someone else's too");
+  // Files left by someone else under names the run would pick.
+  writeFile(modules / runName(0), "someone else's");
+  writeFile(modules / runName(74), "someone else's too");
   auto expected = patchedFolder();
-  expected["Vantor01.dll.brelto-old"] = "someone else's";
-  expected["Quendal43.dll.brelto-new"] = "someone else's too";
+  expected[runName(0)] = "someone else's";
+  expected[runName(74)] = "someone else's too";
   ASSERT_EQ(runPatch(), fw::kIdOk);
   EXPECT_EQ(snapshot(modules), expected);
 }
 
 TEST_F(PatchFixture, OutOfMemoryMidwayLeavesTheFolderAsItWas) {
-  files.faults.push_back({Op::create, "Quendal31.dll", Cause::none, false, true});
+  files.faults.push_back({Op::create, runName(73 + 9), Cause::none, false, true});
   const auto before = snapshot(modules);
   brelto::CPatchDlg dlg(app);
   ui.inputs = {Key::enter};
@@ -284,7 +362,7 @@ TEST_F(PatchFixture, OutOfMemoryMidwayLeavesTheFolderAsItWas) {
 }
 
 TEST_F(PatchFixture, RunAfterAFailedOneStillPatches) {
-  files.faults.push_back({Op::write, "Quendal31.dll", Cause::none, true});
+  files.faults.push_back({Op::write, runName(73 + 9), Cause::none, true});
   runPatch();
   ASSERT_EQ(ui.log.back(), kFailed);
 
@@ -293,6 +371,163 @@ TEST_F(PatchFixture, RunAfterAFailedOneStillPatches) {
   EXPECT_EQ(ui.log.back(), kApplied);
   EXPECT_EQ(snapshot(modules), patchedFolder());
 }
+
+// The program ended after each change of a patch in turn (killed, logged
+// off, the power gone), in the middle of each write as well: the next run
+// first brings the folder back as it was or patched, with nothing else in
+// it, and then goes on as for that folder, which leaves it patched.
+struct StartingFolder {
+  std::string name;
+  std::function<void(PatchFixture&)> arrange;
+  std::function<void(std::map<std::string, std::string>&)> patchedDiffers;
+};
+
+std::ostream& operator<<(std::ostream& out, const StartingFolder& folder) { return out << folder.name; }
+
+const StartingFolder kStartingFolders[] = {
+    {"EnglishNamedModules", [](PatchFixture&) {}, nullptr},
+    // Names spelt otherwise, and Spanish-named files already there, one of
+    // them a module's own name.
+    {"SpeltOtherwiseAndSpanishNamedThere",
+     [](PatchFixture& t) {
+       std::filesystem::rename(t.modules / "Vantor01.dll", t.modules / "VANTOR01.DLL");
+       std::filesystem::rename(t.modules / "Vantor02.dll", t.modules / "VANTOR02.DLL");
+       writeFile(t.modules / "QUENDAL43.DLL", "an earlier patch");
+       writeFile(t.modules / "Quendal69.dll", "an earlier patch too");
+     },
+     [](std::map<std::string, std::string>& patched) {
+       patched["QUENDAL43.DLL"] = patched.extract("Quendal43.dll").mapped();
+     }},
+};
+
+// A whole patch makes some 520 changes: its record, 73 set aside, 73
+// written in four calls each, 73 named, the record's new name, 73 deleted
+// and the record's end. The points are taken in groups, so that they run
+// side by side.
+constexpr std::size_t kPointsInAGroup = 100;
+constexpr std::size_t kPointGroups = 6;
+
+class EndedRun : public PatchFixture {
+ protected:
+  void start(const StartingFolder& folder) {
+    folder.arrange(*this);
+    original = snapshot(modules);
+    patched = patchedFolder();
+    if (folder.patchedDiffers) folder.patchedDiffers(patched);
+    files.sync = false;  // hundreds of runs; the folder reads the same
+  }
+
+  void restoreOriginal() {
+    std::filesystem::remove_all(modules);
+    std::filesystem::create_directories(modules);
+    for (const auto& [name, content] : original) writeFile(modules / name, content);
+  }
+
+  // Ends the program at the change after `changes` more; false when the
+  // patch was over before.
+  bool patchEndingAfter(std::size_t changes, bool midWrite) {
+    files.changesLeft = changes;
+    files.endMidWrite = midWrite;
+    bool ended = false;
+    try {
+      runPatch();
+    } catch (const Ended&) {
+      ended = true;
+    }
+    files.changesLeft.reset();
+    files.ended = false;
+    return ended;
+  }
+
+  // What the next run does first; false when the program ended in it.
+  bool recoverEndingAfter(std::optional<std::size_t> changes) {
+    files.changesLeft = changes;
+    bool ended = false;
+    try {
+      brelto::PatchJournal(files).recover(game.string() + brelto::kModuleFolderSuffix);
+    } catch (const Ended&) {
+      ended = true;
+    }
+    files.changesLeft.reset();
+    files.ended = false;
+    return !ended;
+  }
+
+  bool asItWasOrPatched() {
+    const auto now = snapshot(modules);
+    return now == original || now == patched;
+  }
+
+  std::map<std::string, std::string> original, patched;
+};
+
+class EndedPatch : public EndedRun,
+                   public ::testing::WithParamInterface<std::tuple<StartingFolder, std::size_t>> {};
+
+TEST_P(EndedPatch, NextRunBringsTheFolderBackAndPatches) {
+  const auto& [folder, group] = GetParam();
+  start(folder);
+  const std::size_t first = group * kPointsInAGroup;
+  bool over = false;
+  for (std::size_t changes = first; changes < first + kPointsInAGroup && !over; ++changes) {
+    for (bool midWrite : {false, true}) {
+      SCOPED_TRACE("ended after " + std::to_string(changes) + " changes" + (midWrite ? ", midway through a write" : ""));
+      restoreOriginal();
+      if (!patchEndingAfter(changes, midWrite)) {
+        over = true;
+        break;
+      }
+      const bool inAWrite = files.endedOn == Op::write;
+      if (changes % 7 == 0) {
+        // Now and then the next run is the whole program.
+        ui.log.clear();
+        EXPECT_EQ(runPatch(), fw::kIdOk);
+        EXPECT_TRUE(ui.log.back() == kApplied || ui.log.back() == kFailed) << ui.log.back();
+        EXPECT_EQ(snapshot(modules), patched);
+      } else {
+        EXPECT_TRUE(recoverEndingAfter(std::nullopt));
+        EXPECT_TRUE(asItWasOrPatched());
+      }
+      if (!inAWrite) break;  // midway through anything else is the same
+    }
+  }
+  // Only the last group reaches the end of the patch.
+  EXPECT_EQ(over, group + 1 == kPointGroups);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, EndedPatch,
+                         ::testing::Combine(::testing::ValuesIn(kStartingFolders),
+                                            ::testing::Range<std::size_t>(0, kPointGroups)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + "_From" +
+                                  std::to_string(std::get<1>(info.param) * kPointsInAGroup);
+                         });
+
+// The next run ended too, after each change of its recovery: the run after
+// it still brings the folder back, and then patches it.
+class EndedRecovery : public EndedRun, public ::testing::WithParamInterface<StartingFolder> {};
+
+TEST_P(EndedRecovery, IsFinishedByTheRunAfterIt) {
+  start(GetParam());
+  // A patch ended midway through its writes, and one ended midway through
+  // its deletion.
+  for (std::size_t first : {200u, 450u}) {
+    for (std::size_t changes = 0;; ++changes) {
+      SCOPED_TRACE("patch ended after " + std::to_string(first) + " changes, recovery after " +
+                   std::to_string(changes));
+      restoreOriginal();
+      ASSERT_TRUE(patchEndingAfter(first, false));
+      const bool recovered = recoverEndingAfter(changes);
+      ui.log.clear();
+      EXPECT_EQ(runPatch(), fw::kIdOk);
+      EXPECT_EQ(snapshot(modules), patched);
+      if (recovered) break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, EndedRecovery, ::testing::ValuesIn(kStartingFolders),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace brelto_test

@@ -58,6 +58,7 @@ class Site : public fw::DialogSite {
 }  // namespace
 
 int ScriptedUi::messageBox(const std::string& caption, const std::string& text, fw::Buttons buttons) {
+  if (onBox) onBox(text);
   boxes.push_back({caption, text, buttons, waitDepth > 0});
   log.push_back("box: " + text);
   if (buttons == fw::Buttons::ok) return fw::kIdOk;
@@ -192,6 +193,9 @@ class FaultyFile : public fw::File {
       : files_(files), real_(std::move(real)), path_(std::move(path)) {}
 
   void write(std::span<const std::byte> bytes) override {
+    // A program ended in the middle of a write leaves part of it.
+    if (files_.endMidWrite && !files_.ended && files_.changesLeft == 0u) real_->write(bytes.first(bytes.size() / 2));
+    files_.alive(Op::write);
     files_.calls.push_back({Op::write, path_, {}});
     if (const Fault* fault = files_.match(Op::write, path_)) {
       if (fault->shortWrite) real_->write(bytes.first(bytes.size() / 2));
@@ -200,11 +204,13 @@ class FaultyFile : public fw::File {
     real_->write(bytes);
   }
   void flush() override {
+    files_.alive(Op::flush);
     files_.calls.push_back({Op::flush, path_, {}});
     files_.check(Op::flush, path_);
-    real_->flush();
+    if (files_.sync) real_->flush();
   }
   void close() override {
+    files_.alive(Op::close);
     files_.calls.push_back({Op::close, path_, {}});
     // A close that fails has still let go of the file.
     real_->close();
@@ -218,6 +224,18 @@ class FaultyFile : public fw::File {
 };
 
 }  // namespace
+
+void FaultyFiles::alive(Op op) {
+  if (!ended && changesLeft && op != Op::exists && op != Op::storedName && op != Op::read) {
+    if (*changesLeft == 0) {
+      ended = true;
+      endedOn = op;
+    } else {
+      --*changesLeft;
+    }
+  }
+  if (ended) throw Ended{};
+}
 
 const Fault* FaultyFiles::match(Op op, const std::string& path) {
   for (std::size_t i = 0; i < faults.size(); ++i) {
@@ -241,18 +259,21 @@ void FaultyFiles::raise(const Fault& fault, const std::string& path) {
 }
 
 std::unique_ptr<fw::File> FaultyFiles::create(const std::string& path, fw::Creation how) {
+  alive(Op::create);
   calls.push_back({Op::create, path, {}});
   check(Op::create, path);
   return std::make_unique<FaultyFile>(*this, real_.create(path, how), path);
 }
 
 void FaultyFiles::remove(const std::string& path) {
+  alive(Op::remove);
   calls.push_back({Op::remove, path, {}});
   check(Op::remove, path);
   real_.remove(path);
 }
 
 bool FaultyFiles::exists(const std::string& path) {
+  alive(Op::exists);
   calls.push_back({Op::exists, path, {}});
   check(Op::exists, path);
   for (const std::string& name : alwaysTaken)
@@ -260,29 +281,55 @@ bool FaultyFiles::exists(const std::string& path) {
   return real_.exists(path);
 }
 
+std::string FaultyFiles::storedName(const std::string& path) {
+  alive(Op::storedName);
+  calls.push_back({Op::storedName, path, {}});
+  check(Op::storedName, path);
+  return real_.storedName(path);
+}
+
+std::string FaultyFiles::read(const std::string& path) {
+  alive(Op::read);
+  calls.push_back({Op::read, path, {}});
+  check(Op::read, path);
+  return real_.read(path);
+}
+
 void FaultyFiles::moveAside(const std::string& path, const std::string& aside) {
+  alive(Op::moveAside);
   calls.push_back({Op::moveAside, path, aside});
   check(Op::moveAside, path);
   real_.moveAside(path, aside);
 }
 
 void FaultyFiles::rename(const std::string& from, const std::string& to) {
+  alive(Op::rename);
   calls.push_back({Op::rename, from, to});
   check(Op::rename, to);
   real_.rename(from, to);
 }
 
 void FaultyFiles::removeAll(const std::vector<std::string>& paths) {
+  alive(Op::removeAll);
   calls.push_back({Op::removeAll, paths.empty() ? std::string() : paths.front(), {}});
   // As the real one promises: a failure removes nothing.
   for (const std::string& path : paths) check(Op::removeAll, path);
+  // The files then go one by one: a program ended meanwhile leaves the rest.
+  for (std::size_t n = 1; n < paths.size(); ++n) {
+    try {
+      alive(Op::removeAll);
+    } catch (const Ended&) {
+      real_.removeAll({paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(n)});
+      throw;
+    }
+  }
   real_.removeAll(paths);
 }
 
 std::vector<Call> FaultyFiles::changes() const {
   std::vector<Call> result;
   for (const Call& call : calls)
-    if (call.op != Op::exists) result.push_back(call);
+    if (call.op != Op::exists && call.op != Op::storedName && call.op != Op::read) result.push_back(call);
   return result;
 }
 

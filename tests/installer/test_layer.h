@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -64,6 +65,8 @@ class ScriptedUi : public fw::Ui {
   fw::Size clientSize{223, 94};
   fw::Size systemIconSize{32, 32};
 
+  // Called as each box shows, before it is answered.
+  std::function<void(const std::string& text)> onBox;
   std::vector<Box> boxes;
   std::vector<std::string> texts() const;
   // "wait on", "wait off" and "box: <text>" in the order they happened.
@@ -108,7 +111,7 @@ class FixtureResources : public fw::Resources {
 // ---------------------------------------------------------------------------
 // Files
 
-enum class Op { create, write, flush, close, remove, exists, moveAside, rename, removeAll };
+enum class Op { create, write, flush, close, remove, exists, storedName, read, moveAside, rename, removeAll };
 
 struct Call {
   Op op;
@@ -126,11 +129,17 @@ struct Fault {
   bool outOfMemory = false; // throw std::bad_alloc instead
 };
 
+// Thrown by every operation once the program has been ended: it does
+// nothing more, and whatever it had not undone stays as it was.
+struct Ended {};
+
 class FaultyFiles : public fw::FileSystem {
  public:
   std::unique_ptr<fw::File> create(const std::string& path, fw::Creation how) override;
   void remove(const std::string& path) override;
   bool exists(const std::string& path) override;
+  std::string storedName(const std::string& path) override;
+  std::string read(const std::string& path) override;
   void moveAside(const std::string& path, const std::string& aside) override;
   void rename(const std::string& from, const std::string& to) override;
   void removeAll(const std::vector<std::string>& paths) override;
@@ -143,9 +152,22 @@ class FaultyFiles : public fw::FileSystem {
   std::vector<Call> calls;
   std::vector<Call> changes() const;  // the calls that may change the folder
 
+  // Ends the program (throws Ended) at the change after this many more,
+  // and at every call from then on. A write that ends it writes half its
+  // bytes first when `endMidWrite` is set.
+  std::optional<std::size_t> changesLeft;
+  bool endMidWrite = false;
+  bool ended = false;
+  Op endedOn = Op::exists;  // the call it ended at
+  // Whether a flush reaches the disk; a folder seen from the same machine
+  // holds the same either way.
+  bool sync = true;
+
   // For file objects: check throws when a fault matches; match only marks
-  // the fault fired and hands it over.
+  // the fault fired and hands it over. alive throws Ended when the program
+  // ends at this call, or has ended.
   void check(Op op, const std::string& path);
+  void alive(Op op);
   const Fault* match(Op op, const std::string& path);
   [[noreturn]] void raise(const Fault& fault, const std::string& path);
 

@@ -3,6 +3,7 @@
 // it, which must not close the chain into a circle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,52 @@ TEST(BrakeSam, BreaksOnEveryPassWhileASamIsLaunchedThenGivesControlBack) {
   EXPECT_EQ(commands(sam.run.tick()), breaking);
   EXPECT_EQ(commands(sam.run.tick()), (Calls{kEnd}));  // no break; back to the parent
   EXPECT_EQ(commands(sam.run.tick()), (Calls{kMiddle, kEnd}));
+}
+
+// While the player leads, his wingman commands are asked before the break;
+// the aircraft he flies himself goes to the co-pilot without breaking.
+TEST(BrakeSam, ObeysThePlayerBeforeBreaking) {
+  const std::string command = "Sim_BConditions_LastWingmanCommand(7)";
+  const std::string launched = "Sim_Conditions_IsSAMLaunched(7)";
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+    Calls asked;  // the first of each of the two queries, in the pass's order
+    Calls commands;
+    const char* inControl;
+  };
+  const Calls breaking = {"Sim_BActions__90Deg(7)", kChaff, kFlares, kEnd};
+  const Case cases[] = {
+      {"nobody is the player", {}, {launched}, breaking, "Sub_Brake_SAMBehavior"},
+      {"the player leads",
+       {answer("Sim_Conditions_IsLeaderControlledByPlayer", 1)},
+       {command, launched},
+       breaking,
+       "Sub_Brake_SAMBehavior"},
+      {"the player flies it",
+       {answer("Sim_Conditions_IsControlledByPlayer", 1), answer("Sim_Conditions_IsLeaderControlledByPlayer", 1)},
+       {},
+       {kEnd},
+       "Sub_CoPilotBehavior"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> answers = {answer("Sim_Conditions_IsSAMLaunched", 1)};
+    answers.insert(answers.end(), c.answers.begin(), c.answers.end());
+    UnderRoot<library::Sub_Brake_SAMBehavior> sam(answers);
+    const Calls pass = sam.run.tick();
+    Calls asked;
+    for (const std::string& line : pass) {
+      for (const std::string& query : {command, launched}) {
+        if (line.starts_with(query) && std::find(asked.begin(), asked.end(), query) == asked.end()) {
+          asked.push_back(query);
+        }
+      }
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(commands(pass), c.commands);
+    EXPECT_EQ(sam.inControl(), c.inControl);
+  }
 }
 
 // ---------------------------------------------------------------- bug-out

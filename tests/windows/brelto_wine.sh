@@ -50,13 +50,23 @@
 #       and the folder is as it was. It mounts that file system in a mount
 #       namespace of its own, which needs root or user namespaces; where
 #       neither is to be had it exits with 77 (skipped).
+#   killed TABLE MANIFEST STANDIN STANDIN_MANIFEST
+#       the program ended (its Wine session killed) at awkward moments, as
+#       readonly chooses the program: while "No se puede acceder al archivo"
+#       shows, with Vantor73.dll read-only, the folder is already as it was,
+#       and so it stays; killed midway through a patch (the delete step, the
+#       write step, the last steps), the next run patches, and the folder
+#       holds the 73 Spanish-named modules and nothing else.
+#   longpath TABLE MANIFEST STANDIN STANDIN_MANIFEST
+#       an InstallPath of 220 characters, whose module paths stay within
+#       Windows' limit of 259: the patch succeeds.
 # Every wait polls, up to BRELTO_WAIT seconds (default 120) for each step,
 # so that a slow machine only makes the test slower.
 set -euo pipefail
 # A step that fails inside $(...) fails the step that called it.
 shopt -s inherit_errexit
 . "$(dirname "$0")/lib.sh"
-usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | unchecked | cancel | readonly TABLE MANIFEST STANDIN STANDIN_MANIFEST | diskfull TABLE MANIFEST STANDIN STANDIN_MANIFEST) BRELTO WORK"
+usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | unchecked | cancel | (readonly | diskfull | killed | longpath) TABLE MANIFEST STANDIN STANDIN_MANIFEST) BRELTO WORK"
 [ $# -ge 6 ] || fail "$usage"
 wine=$1 window_texts=$2 prefix=$3 case=$4 brelto=$5 work=$6
 
@@ -65,13 +75,14 @@ wine=$1 window_texts=$2 prefix=$3 case=$4 brelto=$5 work=$6
 # however it ends.
 if [ "$case" = diskfull ] && [ -z "${BRELTO_OWN_MOUNTS:-}" ]; then
   export BRELTO_OWN_MOUNTS=1
-  if unshare --mount --propagation private true 2>/dev/null; then
+  if own_mounts=$(unshare --mount --propagation private true 2>&1); then
     exec unshare --mount --propagation private -- bash "$0" "$@"
-  elif unshare --user --map-root-user --mount true 2>/dev/null; then
+  elif user_mounts=$(unshare --user --map-root-user --mount true 2>&1); then
     exec unshare --user --map-root-user --mount -- bash "$0" "$@"
   fi
-  echo "SKIPPED: diskfull mounts a small file system in a mount namespace of its own, and this machine grants" \
-    "neither (not root, no user namespaces)"
+  echo "SKIPPED: diskfull mounts a small file system in a mount namespace of its own, and none could be had" \
+    "(running as uid $(id -u)): 'unshare --mount --propagation private' failed (${own_mounts:-no message})," \
+    "and 'unshare --user --map-root-user --mount' failed (${user_mounts:-no message})"
   exit 77
 fi
 shift 6
@@ -79,7 +90,7 @@ shift 6
 # readonly and diskfull run the delivered program once it carries every
 # module; until then the test build, whose missing modules are stand-ins.
 case $case in
-  readonly | diskfull)
+  readonly | diskfull | killed | longpath)
     [ $# -eq 4 ] || fail "$usage"
     table=$1 manifest=$2
     carried=$(grep -c . "$manifest" || true)
@@ -249,6 +260,15 @@ $differences"
   echo "the module folder holds exactly the 73 Spanish-named modules, each byte for byte its resource"
 }
 
+# The program ends at once, as when its task is ended or the power goes, and
+# then the rest of its Wine session.
+end_session() {
+  kill -KILL "$brelto_pid" 2>/dev/null || true
+  wait "$brelto_pid" 2>/dev/null || true
+  brelto_pid=""
+  "$wineserver" -k >/dev/null 2>&1 || true
+}
+
 wait_exit() {
   local deadline=$((SECONDS + wait_seconds)) status=0
   while program_running; do
@@ -271,6 +291,17 @@ english_module() {
 
 case $case in
   patch) folder="$prefix/drive_c/Juegos/Versión Española" ;;
+  longpath)
+    # C:\Juegos\Vorlan and folders of 50 characters, to 220 in all.
+    install="C:\\Juegos\\Vorlan" folder="$prefix/drive_c/Juegos/Vorlan"
+    while [ $((${#install} + 51)) -lt 220 ]; do
+      part=$(printf 'Carpeta%043d' "${#install}")
+      install+="\\$part" folder+="/$part"
+    done
+    part=$(printf '%*s' $((220 - ${#install} - 1)) '' | tr ' ' 'x')
+    install+="\\$part" folder+="/$part"
+    [ ${#install} -eq 220 ] || fail "the long install path has ${#install} characters, not 220"
+    ;;
   *) folder="$prefix/drive_c/Juegos/Vorlan" ;;
 esac
 rm -rf "$prefix/drive_c/Juegos"
@@ -281,9 +312,13 @@ if [ "$case" = diskfull ]; then
   mount -t tmpfs -o size=64m,mode=0755 brelto-diskfull "$modules" ||
     { echo "SKIPPED: no file system of its own could be mounted on the module folder"; exit 77; }
 fi
-for n in $(seq -w 1 73); do
-  english_module "Vantor$n" >"$modules/Vantor$n.dll"
-done
+install_english_modules() {
+  local n
+  for n in $(seq -w 1 73); do
+    english_module "Vantor$n" >"$modules/Vantor$n.dll"
+  done
+}
+install_english_modules
 
 # A module folder in which a patch runs out of space: the room it takes now,
 # and half of what the 73 new modules would take, in the file system's
@@ -341,6 +376,17 @@ $differences"
       fail "$name: mode $(stat -c %a "$modules/$name"), $(stat -c %a "$work/before/$name") before"
   done
   echo "the module folder is as it was: $(ls -A "$modules" | wc -l) files, each byte for byte"
+}
+
+# Makes Vantor73.dll read-only and takes the folder's snapshot. The last in
+# delete order: when it stops the patch, every other installed module has
+# been taken out of the way, and must be back. Its mode stays in $mode.
+lock_last_module() {
+  locked=$modules/Vantor73.dll
+  mode=$(stat -c %a "$locked")
+  # Wine shows a file without write permission as read-only, to root too.
+  chmod a-w "$locked"
+  snapshot
 }
 
 # --- The runs ---------------------------------------------------------------
@@ -487,13 +533,7 @@ case $case in
     ;;
   readonly)
     install_path REG_SZ 'C:\Juegos\Vorlan'
-    # The last in delete order: when it stops the patch, every other
-    # installed module has been taken out of the way, and must be back.
-    locked=$modules/Vantor73.dll
-    mode=$(stat -c %a "$locked")
-    # Wine shows a file without write permission as read-only, to root too.
-    chmod a-w "$locked"
-    snapshot
+    lock_last_module
     echo "Vantor73.dll read-only:"
     start_program
     patch_with_message "$cannot_access" "$failed"
@@ -522,6 +562,69 @@ case $case in
     start_program
     patch_with_message "$disk_error" "$failed"
     folder_untouched
+    ;;
+  killed)
+    install_path REG_SZ 'C:\Juegos\Vorlan'
+    lock_last_module
+    echo "Vantor73.dll read-only, the program killed while its first message shows:"
+    start_program
+    press "$main" "$main_caption" Return
+    message_box "$cannot_access" >/dev/null
+    folder_untouched
+    end_session
+    folder_untouched
+    chmod "$mode" "$locked"
+    snapshot
+
+    # Each time the program is killed as soon as the folder shows the
+    # moment; what it had done by then varies with the machine, and each
+    # state must be recovered.
+    for moment in "set aside" "written" "named"; do
+      case $moment in
+        "set aside") reached() { [ -e "$modules/Brelto.undo" ] && [ ! -e "$modules/Vantor40.dll" ]; } ;;
+        written) reached() { [ -e "$modules/Brelto110.tmp" ]; } ;;
+        named) reached() { [ -e "$modules/Quendal43.dll" ]; } ;;
+      esac
+      echo "killed once modules are $moment:"
+      start_program
+      press "$main" "$main_caption" Return
+      deadline=$((SECONDS + wait_seconds))
+      until reached; do
+        program_running || fail "Brelto ended before the modules were $moment: $(cat "$work/brelto.log")"
+        [ $SECONDS -lt $deadline ] || fail "the modules were not $moment within ${wait_seconds}s"
+      done
+      end_session
+      count() { ls -A "$modules" | grep -c "$1" || true; }
+      echo "  at the kill the folder held $(count '^Brelto') names of the patch's own, $(count '^Quendal')" \
+        "Spanish-named modules"
+      # The next run brings the folder back, as it was or patched, and then
+      # patches it, or fails, having nothing left to patch.
+      start_program
+      press "$main" "$main_caption" Return
+      box=$(wait_window '^Brelto$')
+      said=$(texts Brelto)
+      if grep -qxF "  Static 65535 $applied" <<<"$said"; then
+        echo "  the next run found the folder as it was and patched it"
+      elif grep -qxF "  Static 65535 $failed" <<<"$said"; then
+        echo "  the next run found the folder patched"
+      else
+        fail "the run after the kill showed neither the success nor the failure message: $said"
+      fi
+      press "$box" Brelto Return
+      wait_exit
+      folder_patched "$table" "$manifest"
+      # Back to the English-named modules for the next moment.
+      rm -f "$modules"/*
+      install_english_modules
+      folder_untouched
+    done
+    ;;
+  longpath)
+    install_path REG_SZ "$install"
+    echo "InstallPath of ${#install} characters: module paths of up to $((${#install} + 24 + 13))"
+    start_program
+    patch_with_message "$applied"
+    folder_patched "$table" "$manifest"
     ;;
   *) fail "$usage" ;;
 esac

@@ -107,11 +107,17 @@ class FileSystem {
   // True when anything stands under the name, false when nothing does;
   // throws when that cannot be told.
   virtual bool exists(const std::string& path) = 0;
+  // The file name under which the folder holds what stands at `path`: names
+  // are told apart regardless of case, so it may be spelt otherwise. Throws
+  // when nothing stands there, or that cannot be told.
+  virtual std::string storedName(const std::string& path) = 0;
+  // Everything the file holds.
+  virtual std::string read(const std::string& path) = 0;
   // Moves the file to the free name `aside` in the same folder, and fails
   // wherever removing it would fail, so that a deletion can be held back
   // and undone.
   virtual void moveAside(const std::string& path, const std::string& aside) = 0;
-  // Renames to a free name in the same folder.
+  // Renames to a free name in the same folder; fails when the name is taken.
   virtual void rename(const std::string& from, const std::string& to) = 0;
   // Removes every file named, or, when one cannot go, none of them.
   virtual void removeAll(const std::vector<std::string>& paths) = 0;

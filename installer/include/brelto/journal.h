@@ -1,21 +1,37 @@
 #pragma once
-// What one patch run changed in the module folder, kept so that any failure
-// can put the folder back exactly as it was.
+// What one patch run changes in the module folder, kept so that any failure,
+// or the program ending at any moment, leaves the folder as it was.
 //
 // Nothing the run replaces is deleted until everything new is in place:
 // files to be removed or overwritten are first moved aside under free names
 // in the same folder, and new files are written under free temporary names
-// and renamed to their final names only once all of them are complete.
+// and take their final names only once all of them are complete.
+//
+// Every name the run will use is chosen before its first change and written
+// to a record in the folder, which goes when the run is over. A run that
+// finds a record left by one that ended midway finishes that run's work
+// first: it puts the folder back, or, where every new file had taken its
+// name, completes the patch. The record's name tells which: kUndoRecord
+// until the new files all stand in place, kRedoRecord from then on. Each is
+// written whole under kRecordDraft and renamed, so it is never found half
+// written.
 
 #include <memory>
-#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "brelto/framework.h"
 
 namespace brelto {
+
+// None is longer than the longest module name, so that a module folder
+// whose modules fit the system's path limit fits them too.
+inline constexpr const char* kUndoRecord = "Brelto.undo";
+inline constexpr const char* kRedoRecord = "Brelto.redo";
+inline constexpr const char* kRecordDraft = "Brelto.tmp";
+// A file set aside or written by the run: "Brelto" + three digits + ".tmp".
+inline constexpr const char* kRunFilePrefix = "Brelto";
+inline constexpr const char* kRunFileSuffix = ".tmp";
 
 class PatchJournal {
  public:
@@ -23,41 +39,75 @@ class PatchJournal {
   PatchJournal(const PatchJournal&) = delete;
   PatchJournal& operator=(const PatchJournal&) = delete;
 
-  // Takes the file out of the way, failing wherever deleting it would. This
-  // and createFor also fail (FileException) when no free name is found: a
-  // name that cannot be checked, or too many taken.
+  // Takes up the module folder (its path, ending in a separator) and first
+  // finishes whatever a run that ended there left. Throws FileException when
+  // that cannot be done; the record then stays for a later run.
+  void recover(const std::string& folder);
+
+  // The plan, made before anything changes. planAside: the file at `path`
+  // is to be taken out of the way; it fails, as deleting it would, when
+  // nothing stands there. planNew: a new file is to stand at `path`; what
+  // stands there already and is not planned aside is set aside too, and the
+  // new file takes its name as the folder spells it. Both fail
+  // (FileException) when no free name is found: a name that cannot be
+  // checked, or too many taken.
+  void planAside(const std::string& path);
+  void planNew(const std::string& path);
+  // Writes the record of the plan; the changes may begin.
+  void begin();
+
+  // The changes, each on a path of the plan, in the run's order.
   void setAside(const std::string& path);
-  // A new, empty file under a free name in the folder of `finalPath`, for
-  // that file's new content; installNew moves it to its final name, rollback
-  // removes it.
-  std::unique_ptr<fw::File> createFor(const std::string& finalPath);
-  // Renames every new file to its final name, in the order they were made.
+  // Whether planNew found a file at `path` that must be set aside first.
+  bool replaces(const std::string& path) const;
+  // A new, empty file under its temporary name, for the content of `path`.
+  std::unique_ptr<fw::File> createFor(const std::string& path);
+  // Gives every new file its final name, in the order they were made.
   void installNew();
-  // Deletes everything set aside, all or nothing. After it the run's
-  // changes are final and the journal is empty.
-  void discardSetAside();
-  // Puts the folder back: new files removed, files set aside restored.
-  // Goes on past any step that fails.
+  // Deletes everything set aside, all or nothing, and then the record:
+  // the run's changes are final and the journal is empty. On failure
+  // nothing is deleted, and rollback still puts the folder back.
+  void finish();
+  // Whether the failure of finish names a file set aside to make room for a
+  // new one (by planNew), rather than one planned aside.
+  bool madeRoomFor(const fw::FileException& failure) const;
+
+  // Puts the folder back: new files removed, files set aside restored under
+  // the names they had, the record removed. Goes on past any step that
+  // fails, and then keeps the record, so that a later run finishes the job.
   void rollback() noexcept;
 
  private:
   struct Moved {
-    std::string original;
+    std::string path;  // as planned
+    std::string name;  // the file's name as the folder spelt it
     std::string aside;
+    bool forNew = false;
+    bool done = false;
   };
   struct Fresh {
+    std::string path;  // as planned
+    std::string name;  // the name it takes
     std::string temporary;
-    std::string final;
+    bool made = false;
     bool installed = false;
   };
+  enum class Record { none, undo, redo };
 
-  std::string freeName(const std::string& path, std::string_view tag);
+  std::string freeName();
+  std::string at(const std::string& name) const { return folder_ + name; }
+  std::string text() const;
+  void load(const std::string& record);
+  void removeAsides();
+  void undo();
   void clear();
 
   fw::FileSystem& files_;
-  std::vector<Moved> setAside_;
+  std::string folder_;
+  std::vector<Moved> moved_;
   std::vector<Fresh> fresh_;
-  std::set<std::string> taken_;
+  int nextName_ = 0;
+  Record record_ = Record::none;
 };
 
 }  // namespace brelto

@@ -81,7 +81,13 @@ class CPatchDlg : public fw::Dialog {
  private:
   enum class Outcome { notInstalled, failed, patched };
   Outcome Patch();
+  bool PlanPatch(const std::string& folder);
   bool FinishDelete();
+  // A failure of the delete step or of the write step: the folder is put
+  // back, then the message of its cause, if it has one, shows. Both give
+  // false.
+  bool DeleteFailed(const fw::FileException& failure);
+  bool WriteFailed(const fw::FileException& failure);
 
   fw::Icon m_hIcon;
   PatchJournal m_journal;

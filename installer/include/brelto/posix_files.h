@@ -1,7 +1,8 @@
 #pragma once
 // The file services on a POSIX system, for running the patch logic natively.
 // Paths are given as on Windows: a backslash separates folders, and
-// separators in a row count as one, as they do there.
+// separators in a row count as one, and file names are told apart
+// regardless of case, as they are there.
 
 #include <string>
 
@@ -17,6 +18,8 @@ class PosixFileSystem : public fw::FileSystem {
   std::unique_ptr<fw::File> create(const std::string& path, fw::Creation how) override;
   void remove(const std::string& path) override;
   bool exists(const std::string& path) override;
+  std::string storedName(const std::string& path) override;
+  std::string read(const std::string& path) override;
   void moveAside(const std::string& path, const std::string& aside) override;
   void rename(const std::string& from, const std::string& to) override;
   void removeAll(const std::vector<std::string>& paths) override;

@@ -76,6 +76,36 @@ bool FileSystem::exists(const std::string& path) {
   fail(error, path);
 }
 
+std::string FileSystem::storedName(const std::string& path) {
+  // The module names hold no wildcard, so the search finds the one entry
+  // that the name itself would open.
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) failLast(path);
+  FindClose(search);
+  return found.cFileName;
+}
+
+std::string FileSystem::read(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) failLast(path);
+  std::string content;
+  char buffer[4096];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) {
+      const DWORD error = GetLastError();
+      CloseHandle(handle);
+      fail(error, path);
+    }
+    if (got == 0) break;
+    content.append(buffer, got);
+  }
+  CloseHandle(handle);
+  return content;
+}
+
 void FileSystem::moveAside(const std::string& path, const std::string& aside) {
   checkRemovable(path);
   rename(path, aside);

@@ -41,6 +41,8 @@ class FileSystem : public fw::FileSystem {
   std::unique_ptr<fw::File> create(const std::string& path, fw::Creation how) override;
   void remove(const std::string& path) override;
   bool exists(const std::string& path) override;
+  std::string storedName(const std::string& path) override;
+  std::string read(const std::string& path) override;
   void moveAside(const std::string& path, const std::string& aside) override;
   void rename(const std::string& from, const std::string& to) override;
   void removeAll(const std::vector<std::string>& paths) override;
