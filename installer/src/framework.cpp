@@ -1,5 +1,6 @@
 #include "brelto/framework.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -88,6 +89,12 @@ std::string programName(std::string_view programPath) {
   if (auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0)
     name = name.substr(0, dot);
   return std::string(name);
+}
+
+bool sameFileName(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 App::App(Services& services, std::string_view programPath)

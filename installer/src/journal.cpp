@@ -23,14 +23,6 @@ constexpr int kRunFileNames = 1000;  // three digits
 constexpr const char* kRecordFirstLine = "Brelto";
 constexpr const char* kRecordLastLine = "end";
 
-// The system's names ignore case; the module names are ASCII.
-bool sameName(const std::string& a, const std::string& b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-           return lower(x) == lower(y);
-         });
-}
-
 }  // namespace
 
 // The names follow one count through the run, so no name is offered twice;
@@ -156,7 +148,7 @@ void PatchJournal::load(const std::string& record) {
     // A file under the new one's name is the new one only once the file it
     // takes the place of, if any, has been set aside.
     const auto displaced =
-        std::find_if(moved_.begin(), moved_.end(), [&](const Moved& m) { return sameName(m.name, f.name); });
+        std::find_if(moved_.begin(), moved_.end(), [&](const Moved& m) { return fw::sameFileName(m.name, f.name); });
     f.installed = !f.made && files_.exists(at(f.name)) && (displaced == moved_.end() || displaced->done);
   }
 }

@@ -15,17 +15,9 @@ namespace {
   throw fw::FileException(fw::causeFromErrno(error), error, path);
 }
 
-bool sameName(const char* a, const std::string& b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  std::size_t n = 0;
-  for (; a[n] != '\0'; ++n)
-    if (n == b.size() || lower(a[n]) != lower(b[n])) return false;
-  return n == b.size();
-}
-
 // Names are told apart regardless of case, as Windows does: a file name
 // that is not there as spelt is the entry of its folder that matches it
-// regardless of case, if one does (ASCII, as the module names are).
+// regardless of case, if one does.
 std::string onDisk(const std::string& path) {
   std::string posix = posixPath(path);
   struct stat info {};
@@ -36,7 +28,7 @@ std::string onDisk(const std::string& path) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return posix;
   while (const dirent* entry = ::readdir(dir)) {
-    if (sameName(entry->d_name, name)) {
+    if (fw::sameFileName(entry->d_name, name)) {
       posix = (slash == std::string::npos ? std::string() : folder) + entry->d_name;
       break;
     }

@@ -423,14 +423,15 @@ class EndedRun : public PatchFixture {
     for (const auto& [name, content] : original) writeFile(modules / name, content);
   }
 
-  // Ends the program at the change after `changes` more; false when the
-  // patch was over before.
-  bool patchEndingAfter(std::size_t changes, bool midWrite) {
+  // Runs `work`, ending the program at the change after `changes` more
+  // (never when there is no count); true when it ended there.
+  template <typename Work>
+  bool endsAfter(std::optional<std::size_t> changes, bool midWrite, Work work) {
     files.changesLeft = changes;
     files.endMidWrite = midWrite;
     bool ended = false;
     try {
-      runPatch();
+      work();
     } catch (const Ended&) {
       ended = true;
     }
@@ -438,19 +439,13 @@ class EndedRun : public PatchFixture {
     files.ended = false;
     return ended;
   }
-
+  bool patchEndingAfter(std::size_t changes, bool midWrite) {
+    return endsAfter(changes, midWrite, [&] { runPatch(); });
+  }
   // What the next run does first; false when the program ended in it.
   bool recoverEndingAfter(std::optional<std::size_t> changes) {
-    files.changesLeft = changes;
-    bool ended = false;
-    try {
-      brelto::PatchJournal(files).recover(game.string() + brelto::kModuleFolderSuffix);
-    } catch (const Ended&) {
-      ended = true;
-    }
-    files.changesLeft.reset();
-    files.ended = false;
-    return !ended;
+    return !endsAfter(changes, false,
+                      [&] { brelto::PatchJournal(files).recover(game.string() + brelto::kModuleFolderSuffix); });
   }
 
   bool asItWasOrPatched() {

@@ -576,6 +576,8 @@ case $case in
     chmod "$mode" "$locked"
     snapshot
 
+    # The folder's names that match a pattern.
+    count() { ls -A "$modules" | grep -c "$1" || true; }
     # Each time the program is killed as soon as the folder shows the
     # moment; what it had done by then varies with the machine, and each
     # state must be recovered.
@@ -594,7 +596,6 @@ case $case in
         [ $SECONDS -lt $deadline ] || fail "the modules were not $moment within ${wait_seconds}s"
       done
       end_session
-      count() { ls -A "$modules" | grep -c "$1" || true; }
       echo "  at the kill the folder held $(count '^Brelto') names of the patch's own, $(count '^Quendal')" \
         "Spanish-named modules"
       # The next run brings the folder back, as it was or patched, and then

@@ -206,6 +206,10 @@ struct Services {
 // "C:\Juegos\Brelto.exe" -> "Brelto": the file name without its extension.
 std::string programName(std::string_view programPath);
 
+// Whether two file names name one file: the system's names ignore case
+// (ASCII here, as the module names are).
+bool sameFileName(std::string_view a, std::string_view b);
+
 // The application object. It is constructed without a name of its own, so
 // every message box is captioned with the program's file name.
 class App {
