@@ -39,6 +39,34 @@ function(vantor_modules variable)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
+# The scenarios of examples/, each examples/<Module>.json (in any case); a
+# new one makes the next build configure again.
+file(GLOB VANTOR_EXAMPLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.json)
+
+# vantor_module_example(<variable> <module>): the example the per-module
+# checks run <module> on, or "" for none: its own; or, for a module delivered
+# with another one's objects and without an example of its own, that one's,
+# on which the same code must give the same trace.
+function(vantor_module_example variable module)
+  set(names ${module})
+  get_target_property(objects_of ${module} VANTOR_OBJECTS_OF)
+  if(objects_of)
+    list(APPEND names ${objects_of})
+  endif()
+  foreach(name IN LISTS names)
+    string(TOLOWER "${name}" name)
+    foreach(example IN LISTS VANTOR_EXAMPLES)
+      get_filename_component(stem ${example} NAME_WE)
+      string(TOLOWER "${stem}" stem)
+      if(stem STREQUAL name)
+        set(${variable} ${example} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(${variable} "" PARENT_SCOPE)
+endfunction()
+
 # vantor_fuzzed(<target>...): with VANTOR_FUZZ, the targets' code carries
 # libFuzzer's coverage instrumentation.
 function(vantor_fuzzed)
@@ -73,6 +101,9 @@ function(add_mission_module name)
   endif()
   add_library(${name} MODULE)
   target_link_libraries(${name} PRIVATE ${name}_objects)
+  if(ARG_OBJECTS_OF)
+    set_target_properties(${name} PROPERTIES VANTOR_OBJECTS_OF ${ARG_OBJECTS_OF})
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     OUTPUT_NAME ${name}

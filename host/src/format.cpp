@@ -38,21 +38,31 @@ void appendString(std::string& out, const char* text) {
   appendString(out, std::string_view(text, std::strlen(text)));
 }
 
-void appendString(std::string& out, std::string_view text) {
+namespace {
+
+void appendByte(std::string& out, char c) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x20 && byte <= 0x7E) {
+    out += c;
+  } else {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+  }
+}
+
+}  // namespace
+
+void appendPrintable(std::string& out, std::string_view text) {
+  for (const char c : text) appendByte(out, c);
+}
+
+void appendString(std::string& out, std::string_view text) {
   out += '"';
   for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte >= 0x20 && byte <= 0x7E) {
-      out += c;
-    } else {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    }
+    if (c == '"' || c == '\\') out += '\\';
+    appendByte(out, c);
   }
   out += '"';
 }

@@ -16,6 +16,9 @@ void appendInt(std::string& out, std::int64_t value);
 // The shortest form that reads back to the same value: "1", "0.5", "2999.9".
 void appendFloat(std::string& out, float value);
 void appendDouble(std::string& out, double value);
+// The text with \xHH for each byte outside printable ASCII, so that it stays
+// one line of text whatever it holds.
+void appendPrintable(std::string& out, std::string_view text);
 // In double quotes, with \" \\ and \xHH for bytes outside printable ASCII;
 // a null pointer is written null.
 void appendString(std::string& out, const char* text);

@@ -2,10 +2,10 @@
 // exports, the run and the unload.
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine.h"
@@ -25,6 +25,18 @@ constexpr int kOk = 0;
 constexpr int kInitFailed = 1;
 constexpr int kBadInput = 2;
 constexpr int kRunStopped = 3;
+
+// Writes one message. Its text may hold bytes from outside (paths and option
+// values, the scenario's text, the system's reason, a module's exception):
+// each byte outside printable ASCII shows as \xHH, as in the trace, so that
+// the message stays one readable line and sends the terminal nothing but
+// text.
+void say(std::ostream& err, std::string_view message) {
+  std::string line = "simhost: ";
+  detail::appendPrintable(line, message);
+  line += '\n';
+  err << line;
+}
 
 struct Options {
   std::optional<double> until;
@@ -116,40 +128,40 @@ class Module {
 int run(const Options& options, std::ostream& out, std::ostream& err) {
   std::string text;
   if (const auto fault = readScenarioFile(options.scenario, text)) {
-    err << "simhost: " << options.scenario << ": " << *fault << '\n';
+    say(err, options.scenario + ": " + *fault);
     return kBadInput;
   }
   detail::Scenario scenario;
   try {
     scenario = detail::parseScenario(text);
   } catch (const ScenarioError& e) {
-    err << "simhost: " << options.scenario << ": " << e.what() << '\n';
+    say(err, options.scenario + ": " + e.what());
     return kBadInput;
   }
 
-  std::ofstream file;
+  // Written as bytes, so that the file is the same on every platform.
+  detail::OutputFile file;
+  std::ostream fileStream(&file);
   if (options.trace) {
-    // Binary, so that the file has the same bytes on every platform.
-    file.open(*options.trace, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      err << "simhost: --trace: cannot write '" << *options.trace << "'\n";
+    if (const auto reason = file.create(*options.trace)) {
+      say(err, "--trace: cannot write '" + *options.trace + "': " + *reason);
       return kBadInput;
     }
   }
-  std::ostream& trace = options.trace ? static_cast<std::ostream&>(file) : out;
+  std::ostream& trace = options.trace ? fileStream : out;
 
   // The engine outlives the module: its static destructors still find a host.
   detail::Engine engine(std::move(scenario), trace);
   Module module(options.module);
   if (!module.loaded()) {
-    err << "simhost: cannot load the module '" << options.module << "': " << module.failure() << '\n';
+    say(err, "cannot load the module '" + options.module + "': " + module.failure());
     return kBadInput;
   }
   const platform::ExportAddress initAddress = module.find("init");
   const platform::ExportAddress getAddress = module.find("getCharacterInterface");
   for (const auto& [address, name] : {std::pair{initAddress, "init"}, std::pair{getAddress, "getCharacterInterface"}}) {
     if (address == nullptr) {
-      err << "simhost: the module '" << options.module << "' lacks the export '" << name << "'\n";
+      say(err, "the module '" + options.module + "' lacks the export '" + name + "'");
       return kBadInput;
     }
   }
@@ -160,22 +172,22 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     const bool initialised = init();
     engine.note(initialised ? "init = 1" : "init = 0");
     if (!initialised) {
-      err << "simhost: init of the module '" << options.module << "' returned false\n";
+      say(err, "init of the module '" + options.module + "' returned false");
       engine.note("unload");
       return kInitFailed;
     }
     engine.addEntities([&](std::string& name) { return getCharacterInterface(name); });
     for (const Entity& entity : engine.scenario().entities) {
       if (engine.character(entity.id) == nullptr) {
-        err << "simhost: warning: the module has no character \"" << entity.character << "\" (entity "
-            << entity.id << ")\n";
+        say(err, "warning: the module has no character \"" + entity.character + "\" (entity " +
+                     std::to_string(entity.id) + ")");
       }
     }
     engine.runUntil(options.until.value_or(engine.scenario().until));
   } catch (const std::exception& e) {
     std::string at;
     detail::appendTime(at, engine.now());
-    err << "simhost: run stopped at " << at << ": " << e.what() << '\n';
+    say(err, "run stopped at " + at + ": " + e.what());
     return kRunStopped;
   }
   engine.note("unload");
@@ -190,7 +202,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     options = parseOptions(args);
   } catch (const UsageError& e) {
-    err << "simhost: " << e.message << '\n' << kUsage;
+    say(err, e.message);
+    err << kUsage;
     return kBadInput;
   }
   if (!options) {

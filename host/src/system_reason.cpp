@@ -6,9 +6,13 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include <algorithm>
 #else
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,6 +49,28 @@ std::string systemText(DWORD code, const std::string& path) {
 
 }  // namespace
 
+OutputFile::~OutputFile() {
+  flush();
+  close();
+}
+
+OutputFile::int_type OutputFile::overflow(int_type c) {
+  if (!flush()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int OutputFile::sync() { return flush() ? 0 : -1; }
+
+bool OutputFile::flush() {
+  if (handle_ == -1) return false;
+  const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return write(buffer_.data(), size);
+}
+
 #if defined(_WIN32)
 
 bool isFolder(const std::string& path) {
@@ -75,6 +101,33 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& t
   return reason;
 }
 
+std::optional<std::string> OutputFile::create(const std::string& path) {
+  // Shared as fopen shares it.
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return systemText(GetLastError(), path);
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  buffer_.resize(65536);
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return std::nullopt;
+}
+
+bool OutputFile::write(const char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    DWORD written = 0;
+    if (WriteFile(reinterpret_cast<HANDLE>(handle_), data, chunk, &written, nullptr) == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+void OutputFile::close() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+  handle_ = -1;
+}
+
 void clearLoadFailure() { SetLastError(0); }
 
 std::string loadFailure(const std::string& path) {
@@ -101,6 +154,31 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& t
   std::fclose(file);
   if (error != 0) return oneLine(std::strerror(error));
   return std::nullopt;
+}
+
+std::optional<std::string> OutputFile::create(const std::string& path) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file == -1) return oneLine(std::strerror(errno));
+  handle_ = file;
+  buffer_.resize(65536);
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return std::nullopt;
+}
+
+bool OutputFile::write(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(static_cast<int>(handle_), data, size);
+    if (written == -1 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void OutputFile::close() {
+  if (handle_ != -1) ::close(static_cast<int>(handle_));
+  handle_ = -1;
 }
 
 void clearLoadFailure() { dlerror(); }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <set>
 #include <stdexcept>
+#include <string_view>
+
+#include "brelto/patch.h"
 
 namespace brelto {
 
@@ -23,6 +27,28 @@ constexpr int kRunFileNames = 1000;  // three digits
 constexpr const char* kRecordFirstLine = "Brelto";
 constexpr const char* kRecordLastLine = "end";
 
+// A record of every name a run can plan is under 10 KiB; anything longer is
+// none of ours, and is not read whole.
+constexpr std::size_t kRecordLimit = 64 * 1024;
+// Far beyond any module, for telling two copies of one apart.
+constexpr std::size_t kModuleLimit = 64 * 1024 * 1024;
+
+// A name of the table, as the system compares names. Only a plain file name
+// can be one: never a path, a drive or "..".
+bool inTable(const char (&table)[kModuleCount][kModuleNameSize], std::string_view name) {
+  return std::any_of(std::begin(table), std::end(table),
+                     [&](const char* entry) { return fw::sameFileName(entry, name); });
+}
+
+// A name of the run's own: the prefix, three digits and the suffix.
+bool isRunName(std::string_view name) {
+  const std::string_view prefix = kRunFilePrefix, suffix = kRunFileSuffix;
+  if (name.size() != prefix.size() + 3 + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+    return false;
+  return std::all_of(name.begin() + prefix.size(), name.end() - suffix.size(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 // The names follow one count through the run, so no name is offered twice;
@@ -39,26 +65,37 @@ std::string PatchJournal::freeName() {
   throw fw::FileException(fw::FileException::directoryFull, 0, at(kRunFilePrefix));
 }
 
-void PatchJournal::recover(const std::string& folder) {
+PatchJournal::Recovery PatchJournal::recover(const std::string& folder) {
   folder_ = folder;
+  hold_ = files_.lock(at(kFolderLock));
+  Recovery recovery = Recovery::nothing;
   try {
+    const bool redoRecord = files_.exists(at(kRedoRecord));
+    const bool undoRecord = files_.exists(at(kUndoRecord));
+    // A run leaves one record at most.
+    if (redoRecord && undoRecord) throw fw::FileException(fw::FileException::invalidFile, 0, at(kUndoRecord));
+    if (redoRecord || undoRecord) {
+      record_ = redoRecord ? Record::redo : Record::undo;
+      load(files_.read(at(redoRecord ? kRedoRecord : kUndoRecord), kRecordLimit));
+    }
     // A record never put in place: its run had changed nothing.
     if (files_.exists(at(kRecordDraft))) files_.remove(at(kRecordDraft));
-    if (files_.exists(at(kRedoRecord))) {
-      record_ = Record::redo;
-      load(files_.read(at(kRedoRecord)));
+    if (record_ == Record::redo) {
       removeAsides();
       files_.remove(at(kRedoRecord));
-    } else if (files_.exists(at(kUndoRecord))) {
-      record_ = Record::undo;
-      load(files_.read(at(kUndoRecord)));
+      recovery = Recovery::completed;
+    } else if (record_ == Record::undo) {
       undo();
+      recovery = Recovery::putBack;
     }
   } catch (...) {
     clear();
+    release();
     throw;
   }
   clear();
+  if (recovery == Recovery::completed) release();
+  return recovery;
 }
 
 void PatchJournal::planAside(const std::string& path) {
@@ -114,7 +151,10 @@ void PatchJournal::begin() {
 }
 
 // Reads a record and what the folder shows of its run: which files it had
-// set aside, and which new files it had made or given their names.
+// set aside, and which new files it had made or given their names. The
+// record is checked whole before the folder is looked at: each line holds a
+// kind, a name of the table that kind draws on, and a name of the run's own
+// form, and no name stands twice where a run writes it once.
 void PatchJournal::load(const std::string& record) {
   const std::string recordPath = at(record_ == Record::redo ? kRedoRecord : kUndoRecord);
   auto invalid = [&] { return fw::FileException(fw::FileException::invalidFile, 0, recordPath); };
@@ -126,21 +166,30 @@ void PatchJournal::load(const std::string& record) {
     start = end + 1;
   }
   if (lines.size() < 2 || lines.front() != kRecordFirstLine || lines.back() != kRecordLastLine) throw invalid();
+  std::set<std::string> ownNames;
   for (std::size_t n = 1; n + 1 < lines.size(); ++n) {
-    // The run's own name has no space; a name the folder held might.
     const std::string& line = lines[n];
     const std::size_t kindEnd = line.find(' ');
-    const std::size_t last = line.rfind(' ');
-    if (kindEnd == std::string::npos || last <= kindEnd + 1 || last + 1 == line.size()) throw invalid();
+    const std::size_t nameEnd = kindEnd == std::string::npos ? kindEnd : line.find(' ', kindEnd + 1);
+    if (nameEnd == std::string::npos) throw invalid();
     const std::string kind = line.substr(0, kindEnd);
-    std::string name = line.substr(kindEnd + 1, last - kindEnd - 1);
-    std::string own = line.substr(last + 1);
-    if (kind == "aside" || kind == "replace")
-      moved_.push_back({{}, std::move(name), std::move(own), kind == "replace"});
-    else if (kind == "new")
+    std::string name = line.substr(kindEnd + 1, nameEnd - kindEnd - 1);
+    std::string own = line.substr(nameEnd + 1);
+    const bool aside = kind == "aside";
+    const bool replace = kind == "replace";
+    if (!aside && !replace && kind != "new") throw invalid();
+    if (!inTable(aside ? englishModuleNames : spanishModuleNames, name)) throw invalid();
+    if (!isRunName(own) || !ownNames.insert(own).second) throw invalid();
+    const auto sameName = [&](const auto& entry) { return fw::sameFileName(entry.name, name); };
+    if (aside || replace) {
+      if (std::any_of(moved_.begin(), moved_.end(),
+                      [&](const Moved& m) { return m.forNew == replace && sameName(m); }))
+        throw invalid();
+      moved_.push_back({{}, std::move(name), std::move(own), replace});
+    } else {
+      if (std::any_of(fresh_.begin(), fresh_.end(), sameName)) throw invalid();
       fresh_.push_back({{}, std::move(name), std::move(own)});
-    else
-      throw invalid();
+    }
   }
   for (Moved& m : moved_) m.done = files_.exists(at(m.aside));
   for (Fresh& f : fresh_) {
@@ -192,6 +241,13 @@ void PatchJournal::finish() {
   record_ = Record::redo;
   try {
     removeAsides();
+  } catch (const fw::RemovalNotUndone&) {
+    // Some of the files set aside are gone, so the patch can only be
+    // completed: it is, but for the files still set aside, which the record
+    // has the next run delete.
+    clear();
+    release();
+    return;
   } catch (const fw::FileException&) {
     // Nothing was deleted, so the run can still be undone; the record must
     // say so before anything is. Should it not, a later run completes the
@@ -210,11 +266,27 @@ void PatchJournal::finish() {
   } catch (const fw::FileException&) {
   }
   clear();
+  release();
 }
 
 bool PatchJournal::madeRoomFor(const fw::FileException& failure) const {
   return std::any_of(moved_.begin(), moved_.end(),
                      [&](const Moved& m) { return m.forNew && at(m.aside) == failure.fileName(); });
+}
+
+// A file set aside goes back under its name. Should a file with the same
+// bytes stand there already (a module put back by hand), the copy set aside
+// goes instead: nothing is lost. Any other file there is left, and so is the
+// copy.
+void PatchJournal::restore(const Moved& moved) {
+  try {
+    files_.rename(at(moved.aside), at(moved.name));
+  } catch (const fw::FileException&) {
+    if (!files_.exists(at(moved.name)) ||
+        files_.read(at(moved.name), kModuleLimit) != files_.read(at(moved.aside), kModuleLimit))
+      throw;
+    files_.remove(at(moved.aside));
+  }
 }
 
 // New files first: a module written under its own English name must be gone
@@ -236,7 +308,7 @@ void PatchJournal::undo() {
       attempt([&] { files_.remove(at(it->temporary)); });
   }
   for (auto it = moved_.rbegin(); it != moved_.rend(); ++it)
-    if (it->done) attempt([&] { files_.rename(at(it->aside), at(it->name)); });
+    if (it->done) attempt([&] { restore(*it); });
   if (failure) std::rethrow_exception(failure);
   if (record_ == Record::undo) files_.remove(at(kUndoRecord));
 }
@@ -251,7 +323,10 @@ void PatchJournal::rollback() noexcept {
     }
   }
   clear();
+  release();
 }
+
+void PatchJournal::release() { hold_.reset(); }
 
 void PatchJournal::clear() {
   moved_.clear();

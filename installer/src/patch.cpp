@@ -109,6 +109,15 @@ CPatchDlg::Outcome CPatchDlg::Patch() {
   // Every resource must load before any file is touched: a module that
   // cannot be written must never cost an installed one.
   if (!CheckResources()) return Outcome::failed;
+  // What a run that ended midway left in the folder is finished first: a
+  // patch it completes is this run's, and one it puts back is run again.
+  PatchJournal::Recovery recovery;
+  try {
+    recovery = m_journal.recover(folder);
+  } catch (const fw::FileException&) {
+    return Outcome::failed;  // the folder stays as it is, to be finished later
+  }
+  if (recovery == PatchJournal::Recovery::completed) return Outcome::patched;
   if (!PlanPatch(folder)) return Outcome::failed;
   if (!DeleteModules(folder)) return Outcome::failed;
   if (!WriteModules(folder)) return Outcome::failed;
@@ -124,15 +133,9 @@ bool CPatchDlg::CheckResources() {
   return true;
 }
 
-// What a run that ended midway left in the folder is finished first. Then
-// every name that the two steps will use is found and recorded before the
+// Every name that the two steps will use is found and recorded before the
 // first change; a step's file that cannot be found fails as that step.
 bool CPatchDlg::PlanPatch(const std::string& folder) {
-  try {
-    m_journal.recover(folder);
-  } catch (const fw::FileException&) {
-    return false;  // the folder stays as that run left it, to be finished later
-  }
   try {
     for (std::size_t k = 0; k < kModuleCount; ++k) m_journal.planAside(folder + englishModuleNames[k]);
   } catch (const fw::FileException& e) {

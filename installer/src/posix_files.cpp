@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,21 @@ void checkRemovable(const std::string& path) {
   if (::lstat(onDisk(path).c_str(), &info) != 0) fail(errno, path);
   if (S_ISDIR(info.st_mode)) fail(EISDIR, path);
 }
+
+class PosixLock : public fw::Lock {
+ public:
+  PosixLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // The name goes first, so that whoever opens the file next makes a new
+  // one.
+  ~PosixLock() override {
+    ::unlink(path_.c_str());
+    ::close(fd_);
+  }
+
+ private:
+  int fd_;
+  std::string path_;
+};
 
 class PosixFile : public fw::File {
  public:
@@ -115,7 +131,7 @@ std::string PosixFileSystem::storedName(const std::string& path) {
   return found.substr(found.rfind('/') + 1);
 }
 
-std::string PosixFileSystem::read(const std::string& path) {
+std::string PosixFileSystem::read(const std::string& path, std::size_t limit) {
   const int fd = ::open(onDisk(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail(errno, path);
   std::string content;
@@ -129,6 +145,10 @@ std::string PosixFileSystem::read(const std::string& path) {
       fail(error, path);
     }
     if (got == 0) break;
+    if (static_cast<std::size_t>(got) > limit - content.size()) {
+      ::close(fd);
+      throw fw::FileException(fw::FileException::invalidFile, 0, path);
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(fd);
@@ -144,6 +164,29 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
   // As on Windows, a name that is taken is not replaced.
   if (exists(to)) fail(EEXIST, from);
   if (::rename(onDisk(from).c_str(), posixPath(to).c_str()) != 0) fail(errno, from);
+}
+
+// flock, unlike fcntl's locks, also holds against another open of the file
+// by this process, as a file opened unshared does on Windows.
+std::unique_ptr<fw::Lock> PosixFileSystem::lock(const std::string& path) {
+  const std::string posix = onDisk(path);
+  const int fd = ::open(posix.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) fail(errno, path);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    fail(error == EWOULDBLOCK ? EBUSY : error, path);
+  }
+  // The holder before may have deleted the file between the open and the
+  // lock: a lock on a file that no longer stands under the name holds
+  // nothing.
+  struct stat held {}, named {};
+  if (::fstat(fd, &held) != 0 || ::lstat(posix.c_str(), &named) != 0 || held.st_dev != named.st_dev ||
+      held.st_ino != named.st_ino) {
+    ::close(fd);
+    fail(EBUSY, path);
+  }
+  return std::make_unique<PosixLock>(fd, posix);
 }
 
 void PosixFileSystem::removeAll(const std::vector<std::string>& paths) {

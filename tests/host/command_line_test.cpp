@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ struct BadRun {
   const char* message;
 };
 
+// By its name, so that a test's name is the same in every build.
+void PrintTo(const BadRun& bad, std::ostream* os) { *os << bad.name; }
+
 class BadRunTest : public CommandLine, public ::testing::WithParamInterface<BadRun> {};
 
 TEST_P(BadRunTest, ExitsWithStatus2AndSaysWhy) {
@@ -83,6 +87,9 @@ TEST_P(BadRunTest, ExitsWithStatus2AndSaysWhy) {
   const Outcome run = simhostRun(args);
   EXPECT_EQ(run.status, 2);
   EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+  // Whatever bytes the arguments or the files hold, the messages are plain lines.
+  const auto plain = [](char c) { return c == '\n' || (c >= 0x20 && c <= 0x7E); };
+  EXPECT_TRUE(std::all_of(run.err.begin(), run.err.end(), plain)) << run.err;
   EXPECT_EQ(run.out, "");
 }
 
@@ -101,10 +108,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"TraceWithoutValue", {TESTMODULE_PATH, "{scenario}", "--trace"}, "--trace: missing its value"},
         BadRun{"UnreadableScenario", {TESTMODULE_PATH, "no/such/scenario.json"},
                "simhost: no/such/scenario.json: cannot read the scenario"},
+        // It opens, but reading it fails.
+        BadRun{"ScenarioThatFailsToRead", {TESTMODULE_PATH, "/proc/self/mem"},
+               "simhost: /proc/self/mem: cannot read the scenario: Input/output error\n"},
+        BadRun{"ControlBytesInTheScenarioPath", {TESTMODULE_PATH, "no/such/\x01new\nline\x1b[31m\x7f\xc3\xa9.json"},
+               "simhost: no/such/\\x01new\\x0Aline\\x1B[31m\\x7F\\xC3\\xA9.json: cannot read the scenario: "
+               "No such file or directory\n"},
+        // The module's first byte is 0x7F, which the JSON parser quotes.
+        BadRun{"ModuleAndScenarioSwapped", {"{scenario}", TESTMODULE_PATH},
+               "simhost: " TESTMODULE_PATH ": not valid JSON: parse error at line 1, column 1: "
+               "syntax error while parsing value - invalid literal; last read: '\\x7F'\n"},
         BadRun{"UnwritableTrace", {"--trace", "no/such/folder/run.trace", TESTMODULE_PATH, "{scenario}"},
-               "simhost: --trace: cannot write 'no/such/folder/run.trace'"},
+               "simhost: --trace: cannot write 'no/such/folder/run.trace': No such file or directory\n"},
+        BadRun{"TraceIntoAFolder", {"--trace", ".", TESTMODULE_PATH, "{scenario}"},
+               "simhost: --trace: cannot write '.': Is a directory\n"},
         BadRun{"ModuleNotLoadable", {"no/such/Module.so", "{scenario}"},
                "simhost: cannot load the module 'no/such/Module.so'"},
+        BadRun{"EmptyModulePath", {"", "{scenario}"},
+               "simhost: cannot load the module '': No such file or directory\n"},
         BadRun{"ModuleWithoutGetter", {FIXTURE_LACKS_GETTER, "{scenario}"},
                "' lacks the export 'getCharacterInterface'"}),
     [](const ::testing::TestParamInfo<BadRun>& info) { return info.param.name; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,9 @@ struct BadScenario {
   std::string json;
   const char* message;  // the whole message, or its start when it ends in "..."
 };
+
+// By its name, so that a test's name is the same in every build.
+void PrintTo(const BadScenario& bad, std::ostream* os) { *os << bad.name; }
 
 const BadScenario kBadScenarios[] = {
     {"NotJson", R"({"until": )", "not valid JSON: ..."},

@@ -150,6 +150,42 @@ TEST_F(PosixFiles, RemovingAllRemovesNoneWhenOneCannotGo) {
   EXPECT_TRUE(snapshot(root).empty());
 }
 
+TEST_F(PosixFiles, RenamingOntoATakenNameFailsAndLeavesBoth) {
+  writeFile(root / "a.tmp", "a");
+  writeFile(root / "B.dll", "b");
+  // As on Windows, a name is taken whatever its case.
+  for (const char* taken : {"B.dll", "b.DLL"}) {
+    EXPECT_EQ(causeOf([&] { files.rename(path("a.tmp"), path(taken)); }), Cause::accessDenied) << taken;
+    EXPECT_EQ(snapshot(root), (std::map<std::string, std::string>{{"a.tmp", "a"}, {"B.dll", "b"}}));
+  }
+}
+
+TEST_F(PosixFiles, ReadingStopsAtItsLimit) {
+  writeFile(root / "a.txt", std::string(5000, 'a'));
+  EXPECT_EQ(files.read(path("a.txt"), 5000), std::string(5000, 'a'));
+  EXPECT_EQ(causeOf([&] { files.read(path("a.txt"), 4999); }), Cause::invalidFile);
+}
+
+TEST_F(PosixFiles, ALockHoldsAgainstEveryOtherUntilItGoes) {
+  auto held = files.lock(path("Brelto.lock"));
+  EXPECT_EQ(causeOf([&] { files.lock(path("Brelto.lock")); }), Cause::sharingViolation);
+  EXPECT_EQ(causeOf([&] { files.lock(path("BRELTO.LOCK")); }), Cause::sharingViolation);
+  held.reset();
+  EXPECT_TRUE(snapshot(root).empty()) << "the lock's file goes with it";
+  // A file left where nobody holds it is taken.
+  writeFile(root / "Brelto.lock", "");
+  held = files.lock(path("Brelto.lock"));
+  held.reset();
+  EXPECT_TRUE(snapshot(root).empty());
+}
+
+TEST_F(PosixFiles, ALockNeverFollowsALink) {
+  writeFile(root / "victim.txt", "v");
+  std::filesystem::create_symlink("victim.txt", root / "Brelto.lock");
+  EXPECT_NE(causeOf([&] { files.lock(path("Brelto.lock")); }), Cause::none);
+  EXPECT_EQ(snapshot(root).at("victim.txt"), "v");
+}
+
 TEST_F(PosixFiles, ExistsSeesFilesAndFolders) {
   writeFile(root / "a.dll", "a");
   std::filesystem::create_directory(root / "d");

@@ -11,21 +11,6 @@
 namespace brelto_test {
 namespace {
 
-using Cause = fw::FileException::Cause;
-
-const std::string kWaitOn = "wait on";
-const std::string kWaitOff = "wait off";
-const std::string kFailed =
-    "box: No se pudo aplicar el parche. Comprueba que el juego se encuentra completamente instalado";
-const std::string kApplied = "box: El parche se ha aplicado correctamente";
-const std::string kNotInstalled = "box: El Juego no se encuentra bien instalado";
-const std::string kCannotAccess = "box: No se puede acceder al archivo";
-const std::string kDiskError = "box: Se ha producido un error al acceder al disco";
-
-const std::vector<std::string> kJustFailed = {kWaitOn, kWaitOff, kFailed};
-
-const char* const kKey = "Software\\Talmere\\Vorlan";
-
 struct FailureRow {
   std::string name;
   std::function<void(PatchFixture&)> arrange;
@@ -34,17 +19,6 @@ struct FailureRow {
 };
 
 std::ostream& operator<<(std::ostream& out, const FailureRow& row) { return out << row.name; }
-
-Fault fault(Op op, std::string name, Cause cause) { return {op, std::move(name), cause}; }
-
-// The names the run takes for its own files, in the order it plans them:
-// one for each English-named module to set aside (0 to 72), then for each
-// Spanish-named one in table order one to set aside what stands there, if
-// anything does, and one to write it under.
-std::string runName(int n) {
-  const std::string digits = std::to_string(n);
-  return "Brelto" + std::string(3 - digits.size(), '0') + digits + ".tmp";
-}
 
 std::vector<FailureRow> failureRows() {
   auto injecting = [](Fault f) { return [f](PatchFixture& t) { t.files.faults.push_back(f); }; };
@@ -149,6 +123,10 @@ std::vector<FailureRow> failureRows() {
       {"RecordCannotBeCreated", injecting(fault(Op::create, "Brelto.tmp", Cause::accessDenied)), kJustFailed},
       {"RecordFindsTheDiskFull", injecting({Op::write, "Brelto.tmp", Cause::none, true}), diskThenFailed},
       {"RecordCannotTakeItsName", injecting(fault(Op::rename, "Brelto.undo", Cause::accessDenied)), kJustFailed},
+      // Another copy of the program holds the folder.
+      {"FolderHeldByAnotherRun",
+       [](PatchFixture& t) { t.otherRun = brelto::PosixFileSystem().lock(t.modulePath("Brelto.lock")); },
+       kJustFailed, true},
       // A record that no run wrote is not acted on.
       {"RecordThatIsNotOne", [](PatchFixture& t) { writeFile(t.modules / "Brelto.undo", "Brelto\naside "); },
        kJustFailed, true},
@@ -291,10 +269,9 @@ TEST_F(PatchFixture, InstallPathOf255BytesIsUsed) {
   const std::string folder = path + "\\Resource\\Missions\\Dlls\\";
   ASSERT_FALSE(files.calls.empty());
   for (const Call& call : files.calls) EXPECT_EQ(call.path.rfind(folder, 0), 0u) << call.path;
-  const auto lookUp = std::find_if(files.calls.begin(), files.calls.end(),
-                                   [](const Call& call) { return call.op == Op::storedName; });
-  ASSERT_NE(lookUp, files.calls.end());
-  EXPECT_EQ(lookUp->path, folder + "Vantor01.dll");
+  // No such folder here: the run ends as it tries to take it.
+  EXPECT_EQ(files.calls.front().op, Op::lock);
+  EXPECT_EQ(files.calls.front().path, folder + "Brelto.lock");
 }
 
 TEST_F(PatchFixture, NoModuleIsWrittenUnderItsFinalName) {
@@ -477,7 +454,7 @@ TEST_P(EndedPatch, NextRunBringsTheFolderBackAndPatches) {
         // Now and then the next run is the whole program.
         ui.log.clear();
         EXPECT_EQ(runPatch(), fw::kIdOk);
-        EXPECT_TRUE(ui.log.back() == kApplied || ui.log.back() == kFailed) << ui.log.back();
+        EXPECT_EQ(ui.log, kJustApplied);
         EXPECT_EQ(snapshot(modules), patched);
       } else {
         EXPECT_TRUE(recoverEndingAfter(std::nullopt));
@@ -522,6 +499,51 @@ TEST_P(EndedRecovery, IsFinishedByTheRunAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, EndedRecovery, ::testing::ValuesIn(kStartingFolders),
+                         [](const auto& info) { return info.param.name; });
+
+// The power gone before and after each change that matters: the record's,
+// the first and the last of each kind on the new modules, and the deletion.
+// What a file had not flushed is lost; what was done by name stays. The next
+// run leaves the folder patched, every module whole.
+class PowerCut : public EndedRun, public ::testing::WithParamInterface<StartingFolder> {};
+
+TEST_P(PowerCut, LosesNothingTheNextRunNeeds) {
+  start(GetParam());
+  restoreOriginal();
+  runPatch();
+  const std::vector<Call> steps = files.changes();
+  files.calls.clear();
+  auto ours = [](const std::string& path) { return fileName(path).rfind("Brelto", 0) == 0; };
+  auto isRecord = [](const std::string& path) { return fileName(path).rfind("Brelto.", 0) == 0; };
+  // The program's end counts the lock, taken first, and then every change.
+  std::set<std::size_t> points;
+  std::map<Op, std::vector<std::size_t>> onModules;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Call& step = steps[i];
+    if (isRecord(step.path) || isRecord(step.other) || step.op == Op::removeAll) {
+      points.insert({i + 1, i + 2});
+    } else if (ours(step.path) && (step.op != Op::rename || !ours(step.other))) {
+      onModules[step.op].push_back(i);
+    }
+  }
+  for (const auto& [op, indices] : onModules) points.insert({indices.front() + 1, indices.front() + 2,
+                                                             indices.back() + 1, indices.back() + 2});
+  ASSERT_EQ(onModules.size(), 5u) << "create, write, flush, close and the final rename";
+
+  for (std::size_t point : points) {
+    SCOPED_TRACE("the power gone after " + std::to_string(point) + " changes");
+    restoreOriginal();
+    files.powerCut = true;
+    ASSERT_TRUE(patchEndingAfter(point, false));
+    files.powerCut = false;
+    ui.log.clear();
+    EXPECT_EQ(runPatch(), fw::kIdOk);
+    EXPECT_EQ(ui.log, kJustApplied);
+    EXPECT_EQ(snapshot(modules), patched);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PowerCut, ::testing::ValuesIn(kStartingFolders),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -208,6 +209,7 @@ class FaultyFile : public fw::File {
     files_.calls.push_back({Op::flush, path_, {}});
     files_.check(Op::flush, path_);
     if (files_.sync) real_->flush();
+    files_.flushed(path_);
   }
   void close() override {
     files_.alive(Op::close);
@@ -223,18 +225,70 @@ class FaultyFile : public fw::File {
   std::string path_;
 };
 
+class FaultyLock : public fw::Lock {
+ public:
+  FaultyLock(FaultyFiles& files, std::unique_ptr<fw::Lock> real, std::string path)
+      : files_(files), real_(std::move(real)), path_(std::move(path)) {}
+  ~FaultyLock() override {
+    real_.reset();
+    // Nothing deletes the file when the power goes.
+    if (files_.ended && files_.powerCut) writeFile(brelto::posixPath(path_), "");
+  }
+
+ private:
+  FaultyFiles& files_;
+  std::unique_ptr<fw::Lock> real_;
+  std::string path_;
+};
+
+bool changesNothing(Op op) { return op == Op::exists || op == Op::storedName || op == Op::read; }
+
+// The file standing under the name, to tell it from one that took its name
+// later; 0 when there is none.
+ino_t fileId(const std::string& path) {
+  struct stat info {};
+  return ::stat(brelto::posixPath(path).c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+std::string nameKey(const std::string& path) {
+  std::string key = fileName(path);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
 }  // namespace
 
 void FaultyFiles::alive(Op op) {
-  if (!ended && changesLeft && op != Op::exists && op != Op::storedName && op != Op::read) {
+  if (!ended && !changesNothing(op) && op != Op::lock && beforeChange) beforeChange();
+  if (!ended && changesLeft && !changesNothing(op)) {
     if (*changesLeft == 0) {
       ended = true;
       endedOn = op;
+      if (powerCut) cut();
     } else {
       --*changesLeft;
     }
   }
   if (ended) throw Ended{};
+}
+
+void FaultyFiles::flushed(const std::string& path) {
+  auto it = written_.find(nameKey(path));
+  if (it != written_.end()) it->second.lasting = std::filesystem::file_size(brelto::posixPath(path));
+}
+
+void FaultyFiles::renamed(const std::string& from, const std::string& to) {
+  auto it = written_.find(nameKey(from));
+  if (it == written_.end()) return;
+  Written moved{to, it->second.id, it->second.lasting};
+  written_.erase(it);
+  written_[nameKey(to)] = moved;
+}
+
+void FaultyFiles::cut() {
+  for (const auto& [key, file] : written_)
+    if (fileId(file.path) == file.id) std::filesystem::resize_file(brelto::posixPath(file.path), file.lasting);
+  written_.clear();
 }
 
 const Fault* FaultyFiles::match(Op op, const std::string& path) {
@@ -262,7 +316,9 @@ std::unique_ptr<fw::File> FaultyFiles::create(const std::string& path, fw::Creat
   alive(Op::create);
   calls.push_back({Op::create, path, {}});
   check(Op::create, path);
-  return std::make_unique<FaultyFile>(*this, real_.create(path, how), path);
+  auto file = std::make_unique<FaultyFile>(*this, real_.create(path, how), path);
+  written_[nameKey(path)] = {path, fileId(path), 0};
+  return file;
 }
 
 void FaultyFiles::remove(const std::string& path) {
@@ -270,6 +326,7 @@ void FaultyFiles::remove(const std::string& path) {
   calls.push_back({Op::remove, path, {}});
   check(Op::remove, path);
   real_.remove(path);
+  written_.erase(nameKey(path));
 }
 
 bool FaultyFiles::exists(const std::string& path) {
@@ -288,11 +345,11 @@ std::string FaultyFiles::storedName(const std::string& path) {
   return real_.storedName(path);
 }
 
-std::string FaultyFiles::read(const std::string& path) {
+std::string FaultyFiles::read(const std::string& path, std::size_t limit) {
   alive(Op::read);
   calls.push_back({Op::read, path, {}});
   check(Op::read, path);
-  return real_.read(path);
+  return real_.read(path, limit);
 }
 
 void FaultyFiles::moveAside(const std::string& path, const std::string& aside) {
@@ -300,6 +357,7 @@ void FaultyFiles::moveAside(const std::string& path, const std::string& aside) {
   calls.push_back({Op::moveAside, path, aside});
   check(Op::moveAside, path);
   real_.moveAside(path, aside);
+  renamed(path, aside);
 }
 
 void FaultyFiles::rename(const std::string& from, const std::string& to) {
@@ -307,13 +365,24 @@ void FaultyFiles::rename(const std::string& from, const std::string& to) {
   calls.push_back({Op::rename, from, to});
   check(Op::rename, to);
   real_.rename(from, to);
+  renamed(from, to);
 }
 
 void FaultyFiles::removeAll(const std::vector<std::string>& paths) {
   alive(Op::removeAll);
   calls.push_back({Op::removeAll, paths.empty() ? std::string() : paths.front(), {}});
-  // As the real one promises: a failure removes nothing.
-  for (const std::string& path : paths) check(Op::removeAll, path);
+  // As the real one promises: a failure removes nothing, unless the marks
+  // already set cannot be taken back.
+  for (std::size_t n = 0; n < paths.size(); ++n) {
+    const Fault* fault = match(Op::removeAll, paths[n]);
+    if (fault == nullptr) continue;
+    if (!fault->notUndone) raise(*fault, paths[n]);
+    const std::vector<std::string> gone(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(n));
+    real_.removeAll(gone);
+    for (const std::string& path : gone) written_.erase(nameKey(path));
+    if (atFault) atFault(paths[n]);
+    throw fw::RemovalNotUndone(fault->cause, 0, paths[n]);
+  }
   // The files then go one by one: a program ended meanwhile leaves the rest.
   for (std::size_t n = 1; n < paths.size(); ++n) {
     try {
@@ -324,12 +393,20 @@ void FaultyFiles::removeAll(const std::vector<std::string>& paths) {
     }
   }
   real_.removeAll(paths);
+  for (const std::string& path : paths) written_.erase(nameKey(path));
+}
+
+std::unique_ptr<fw::Lock> FaultyFiles::lock(const std::string& path) {
+  alive(Op::lock);
+  calls.push_back({Op::lock, path, {}});
+  check(Op::lock, path);
+  return std::make_unique<FaultyLock>(*this, real_.lock(path), path);
 }
 
 std::vector<Call> FaultyFiles::changes() const {
   std::vector<Call> result;
   for (const Call& call : calls)
-    if (call.op != Op::exists && call.op != Op::storedName && call.op != Op::read) result.push_back(call);
+    if (!changesNothing(call.op) && call.op != Op::lock) result.push_back(call);
   return result;
 }
 
@@ -342,10 +419,13 @@ std::filesystem::path makeTempFolder() {
   return pattern;
 }
 
-std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+namespace {
+
+template <typename Iterator>
+std::map<std::string, std::string> entries(const std::filesystem::path& folder) {
   std::map<std::string, std::string> result;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
+  for (const auto& entry : Iterator(folder)) {
+    const std::string name = entry.path().lexically_relative(folder).string();
     if (entry.is_directory()) {
       result[name] = "<folder>";
       continue;
@@ -354,6 +434,16 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
     result[name] = std::string(std::istreambuf_iterator<char>(in), {});
   }
   return result;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+  return entries<std::filesystem::directory_iterator>(folder);
+}
+
+std::map<std::string, std::string> snapshotTree(const std::filesystem::path& folder) {
+  return entries<std::filesystem::recursive_directory_iterator>(folder);
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {

@@ -111,7 +111,7 @@ class FixtureResources : public fw::Resources {
 // ---------------------------------------------------------------------------
 // Files
 
-enum class Op { create, write, flush, close, remove, exists, storedName, read, moveAside, rename, removeAll };
+enum class Op { create, write, flush, close, remove, exists, storedName, read, moveAside, rename, removeAll, lock };
 
 struct Call {
   Op op;
@@ -127,6 +127,7 @@ struct Fault {
   fw::FileException::Cause cause = fw::FileException::genericException;
   bool shortWrite = false;  // write half, then report the full disk
   bool outOfMemory = false; // throw std::bad_alloc instead
+  bool notUndone = false;   // removeAll: the files before it go all the same
 };
 
 // Thrown by every operation once the program has been ended: it does
@@ -139,10 +140,11 @@ class FaultyFiles : public fw::FileSystem {
   void remove(const std::string& path) override;
   bool exists(const std::string& path) override;
   std::string storedName(const std::string& path) override;
-  std::string read(const std::string& path) override;
+  std::string read(const std::string& path, std::size_t limit) override;
   void moveAside(const std::string& path, const std::string& aside) override;
   void rename(const std::string& from, const std::string& to) override;
   void removeAll(const std::vector<std::string>& paths) override;
+  std::unique_ptr<fw::Lock> lock(const std::string& path) override;
 
   // Called with the file's path just before a fault is thrown.
   std::function<void(const std::string&)> atFault;
@@ -150,11 +152,14 @@ class FaultyFiles : public fw::FileSystem {
   // exists answers "taken" for every name that starts with one of these.
   std::vector<std::string> alwaysTaken;
   std::vector<Call> calls;
-  std::vector<Call> changes() const;  // the calls that may change the folder
+  // The calls that may change the folder; a lock leaves nothing behind.
+  std::vector<Call> changes() const;
+  // Called before each of them.
+  std::function<void()> beforeChange;
 
-  // Ends the program (throws Ended) at the change after this many more,
-  // and at every call from then on. A write that ends it writes half its
-  // bytes first when `endMidWrite` is set.
+  // Ends the program (throws Ended) at the change, or the lock, after this
+  // many more, and at every call from then on. A write that ends it writes
+  // half its bytes first when `endMidWrite` is set.
   std::optional<std::size_t> changesLeft;
   bool endMidWrite = false;
   bool ended = false;
@@ -162,18 +167,34 @@ class FaultyFiles : public fw::FileSystem {
   // Whether a flush reaches the disk; a folder seen from the same machine
   // holds the same either way.
   bool sync = true;
+  // The program ends by a power cut: what was written to a file since its
+  // last flush is lost, and a file never flushed is empty. What was done by
+  // name (created, renamed, deleted) stays, and so does the lock's file.
+  bool powerCut = false;
 
   // For file objects: check throws when a fault matches; match only marks
   // the fault fired and hands it over. alive throws Ended when the program
   // ends at this call, or has ended.
   void check(Op op, const std::string& path);
   void alive(Op op);
+  void flushed(const std::string& path);
   const Fault* match(Op op, const std::string& path);
   [[noreturn]] void raise(const Fault& fault, const std::string& path);
 
  private:
+  void cut();
+  void renamed(const std::string& from, const std::string& to);
+
   brelto::PosixFileSystem real_;
   std::set<std::size_t> fired_;
+  // The files the program made, by name regardless of case: where each
+  // stands and how many of its bytes a power cut leaves.
+  struct Written {
+    std::string path;
+    unsigned long long id = 0;  // the file's inode
+    std::uintmax_t lasting = 0;
+  };
+  std::map<std::string, Written> written_;
 };
 
 // ---------------------------------------------------------------------------
@@ -182,6 +203,8 @@ class FaultyFiles : public fw::FileSystem {
 std::filesystem::path makeTempFolder();
 // Every entry of the folder: file name -> content ("<folder>" for folders).
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder);
+// The same for every entry below the folder, by its path from there.
+std::map<std::string, std::string> snapshotTree(const std::filesystem::path& folder);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string fileName(const std::string& path);
 

@@ -3,6 +3,7 @@
 // fires in.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct PollCase {
   std::vector<std::string> asked;
   std::string reacted;  // 'x' on the ticks whose reaction runs (limit 2)
 };
+
+// By its name, so that a test's name is the same in every build.
+void PrintTo(const PollCase& c, std::ostream* os) { *os << c.name; }
 
 const PollCase kCases[] = {
     // A reached condition fires in the reached half and is asked the left

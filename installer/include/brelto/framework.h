@@ -76,6 +76,13 @@ class FileException : public std::exception {
   std::string what_;
 };
 
+// Thrown by FileSystem::removeAll when a file cannot go and the files
+// already marked can no longer be kept: those go all the same.
+class RemovalNotUndone : public FileException {
+ public:
+  using FileException::FileException;
+};
+
 FileException::Cause causeFromErrno(int error);
 FileException::Cause causeFromWin32Error(unsigned long error);
 
@@ -90,6 +97,14 @@ class File {
   // Pushes what was written to the disk.
   virtual void flush() = 0;
   virtual void close() = 0;
+};
+
+// A file that this process holds, and no other can take meanwhile.
+// Destroying the lock deletes the file and lets go of it; a process that
+// ends however it ends lets go of it too, so that it never blocks the next.
+class Lock {
+ public:
+  virtual ~Lock() = default;
 };
 
 enum class Creation {
@@ -111,16 +126,21 @@ class FileSystem {
   // are told apart regardless of case, so it may be spelt otherwise. Throws
   // when nothing stands there, or that cannot be told.
   virtual std::string storedName(const std::string& path) = 0;
-  // Everything the file holds.
-  virtual std::string read(const std::string& path) = 0;
+  // Everything the file holds; fails (invalidFile) when it holds more than
+  // `limit` bytes.
+  virtual std::string read(const std::string& path, std::size_t limit) = 0;
   // Moves the file to the free name `aside` in the same folder, and fails
   // wherever removing it would fail, so that a deletion can be held back
   // and undone.
   virtual void moveAside(const std::string& path, const std::string& aside) = 0;
   // Renames to a free name in the same folder; fails when the name is taken.
   virtual void rename(const std::string& from, const std::string& to) = 0;
-  // Removes every file named, or, when one cannot go, none of them.
+  // Removes every file named, or, when one cannot go, none of them; should
+  // that no longer be possible, throws RemovalNotUndone.
   virtual void removeAll(const std::vector<std::string>& paths) = 0;
+  // Takes the file at `path`, creating it if need be, for as long as the
+  // lock lives; fails (sharingViolation) while anyone else holds it.
+  virtual std::unique_ptr<Lock> lock(const std::string& path) = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -14,7 +14,13 @@
 // name, completes the patch. The record's name tells which: kUndoRecord
 // until the new files all stand in place, kRedoRecord from then on. Each is
 // written whole under kRecordDraft and renamed, so it is never found half
-// written.
+// written. Anyone may put a file into the folder, so a record is acted on
+// only when a run could have written it: it names files of the module
+// tables and of the run's own form, nothing else.
+//
+// A run holds the folder, through kFolderLock, from before it finishes an
+// ended run's work until its own is over, so that no other run reads its
+// record or changes the folder meanwhile.
 
 #include <memory>
 #include <string>
@@ -29,6 +35,7 @@ namespace brelto {
 inline constexpr const char* kUndoRecord = "Brelto.undo";
 inline constexpr const char* kRedoRecord = "Brelto.redo";
 inline constexpr const char* kRecordDraft = "Brelto.tmp";
+inline constexpr const char* kFolderLock = "Brelto.lock";
 // A file set aside or written by the run: "Brelto" + three digits + ".tmp".
 inline constexpr const char* kRunFilePrefix = "Brelto";
 inline constexpr const char* kRunFileSuffix = ".tmp";
@@ -39,10 +46,17 @@ class PatchJournal {
   PatchJournal(const PatchJournal&) = delete;
   PatchJournal& operator=(const PatchJournal&) = delete;
 
+  enum class Recovery {
+    nothing,    // no run had ended midway
+    putBack,    // the folder is as it was before that run
+    completed,  // that run's patch is complete; the folder is let go
+  };
   // Takes up the module folder (its path, ending in a separator) and first
   // finishes whatever a run that ended there left. Throws FileException when
-  // that cannot be done; the record then stays for a later run.
-  void recover(const std::string& folder);
+  // the folder is held by another run, when a record is not one that a run
+  // writes, or when its work cannot be finished; the folder is then let go,
+  // and a record stays for a later run.
+  Recovery recover(const std::string& folder);
 
   // The plan, made before anything changes. planAside: the file at `path`
   // is to be taken out of the way; it fails, as deleting it would, when
@@ -65,16 +79,20 @@ class PatchJournal {
   // Gives every new file its final name, in the order they were made.
   void installNew();
   // Deletes everything set aside, all or nothing, and then the record:
-  // the run's changes are final and the journal is empty. On failure
-  // nothing is deleted, and rollback still puts the folder back.
+  // the run's changes are final, the journal is empty and the folder let
+  // go. On failure nothing is deleted, and rollback still puts the folder
+  // back; should the deletion have begun past calling off, the patch is
+  // complete all the same and the record stays, for the next run to delete
+  // what is left.
   void finish();
   // Whether the failure of finish names a file set aside to make room for a
   // new one (by planNew), rather than one planned aside.
   bool madeRoomFor(const fw::FileException& failure) const;
 
   // Puts the folder back: new files removed, files set aside restored under
-  // the names they had, the record removed. Goes on past any step that
-  // fails, and then keeps the record, so that a later run finishes the job.
+  // the names they had, the record removed; then lets the folder go. Goes on
+  // past any step that fails, and then keeps the record, so that a later
+  // run finishes the job.
   void rollback() noexcept;
 
  private:
@@ -99,8 +117,10 @@ class PatchJournal {
   std::string text() const;
   void load(const std::string& record);
   void removeAsides();
+  void restore(const Moved& moved);
   void undo();
   void clear();
+  void release();
 
   fw::FileSystem& files_;
   std::string folder_;
@@ -108,6 +128,7 @@ class PatchJournal {
   std::vector<Fresh> fresh_;
   int nextName_ = 0;
   Record record_ = Record::none;
+  std::unique_ptr<fw::Lock> hold_;
 };
 
 }  // namespace brelto

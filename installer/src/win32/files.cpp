@@ -49,6 +49,15 @@ void checkRemovable(const std::string& path) {
   if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) fail(ERROR_ACCESS_DENIED, path);
 }
 
+class Lock : public fw::Lock {
+ public:
+  explicit Lock(HANDLE handle) : handle_(handle) {}
+  ~Lock() override { CloseHandle(handle_); }  // and so the file goes
+
+ private:
+  HANDLE handle_;
+};
+
 bool markForDeletion(HANDLE handle, bool remove) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = remove ? TRUE : FALSE;
@@ -86,7 +95,7 @@ std::string FileSystem::storedName(const std::string& path) {
   return found.cFileName;
 }
 
-std::string FileSystem::read(const std::string& path) {
+std::string FileSystem::read(const std::string& path, std::size_t limit) {
   HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) failLast(path);
@@ -100,6 +109,10 @@ std::string FileSystem::read(const std::string& path) {
       fail(error, path);
     }
     if (got == 0) break;
+    if (got > limit - content.size()) {
+      CloseHandle(handle);
+      throw fw::FileException(fw::FileException::invalidFile, 0, path);
+    }
     content.append(buffer, got);
   }
   CloseHandle(handle);
@@ -117,33 +130,47 @@ void FileSystem::rename(const std::string& from, const std::string& to) {
 
 // Every file is opened for deletion and marked; a mark can still be taken
 // back, so on any failure every mark is, and nothing goes. The files go
-// when the last handle closes.
+// when the last handle closes, and so does a file whose mark could not be
+// taken back.
 void FileSystem::removeAll(const std::vector<std::string>& paths) {
   std::vector<HANDLE> marked;
   marked.reserve(paths.size());
   auto release = [&](bool undo) {
+    bool undone = true;
     for (HANDLE handle : marked) {
-      if (undo) markForDeletion(handle, false);
+      if (undo && !markForDeletion(handle, false)) undone = false;
       CloseHandle(handle);
     }
+    return undone;
+  };
+  auto failed = [&](DWORD error, const std::string& path) {
+    if (!release(true))
+      throw fw::RemovalNotUndone(fw::causeFromWin32Error(error), static_cast<long>(error), path);
+    fail(error, path);
   };
   for (const std::string& path : paths) {
     HANDLE handle = CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      const DWORD error = GetLastError();
-      release(true);
-      fail(error, path);
-    }
+    if (handle == INVALID_HANDLE_VALUE) failed(GetLastError(), path);
     if (!markForDeletion(handle, true)) {
       const DWORD error = GetLastError();
       CloseHandle(handle);
-      release(true);
-      fail(error, path);
+      failed(error, path);
     }
     marked.push_back(handle);
   }
   release(false);
+}
+
+// Unshared, so that no other run can open it meanwhile, and deleted when its
+// handle closes, which the system does for a process that ends. A link
+// standing under the name is taken itself, never what it points to.
+std::unique_ptr<fw::Lock> FileSystem::lock(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                              nullptr);
+  if (handle == INVALID_HANDLE_VALUE) failLast(path);
+  return std::make_unique<Lock>(handle);
 }
 
 }  // namespace brelto::win32

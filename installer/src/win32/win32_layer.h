@@ -42,10 +42,11 @@ class FileSystem : public fw::FileSystem {
   void remove(const std::string& path) override;
   bool exists(const std::string& path) override;
   std::string storedName(const std::string& path) override;
-  std::string read(const std::string& path) override;
+  std::string read(const std::string& path, std::size_t limit) override;
   void moveAside(const std::string& path, const std::string& aside) override;
   void rename(const std::string& from, const std::string& to) override;
   void removeAll(const std::vector<std::string>& paths) override;
+  std::unique_ptr<fw::Lock> lock(const std::string& path) override;
 };
 
 class Ui : public fw::Ui {

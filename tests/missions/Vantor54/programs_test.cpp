@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,12 @@ struct Interval {
   double effective;  // what the characters tick at: never below 1.0
 };
 
+std::string nameOf(const Interval& interval) {
+  return "interval" + std::to_string(static_cast<int>(interval.given * 10)) + "tenths";
+}
+// By its name, so that a test's name is the same in every build.
+void PrintTo(const Interval& interval, std::ostream* os) { *os << nameOf(interval); }
+
 class ProgramTimings : public ::testing::TestWithParam<Interval> {};
 
 TEST_P(ProgramTimings, EveryMemberActsOnItsTicks) {
@@ -159,9 +166,7 @@ TEST_P(ProgramTimings, EveryMemberActsOnItsTicks) {
 INSTANTIATE_TEST_SUITE_P(CallIntervals, ProgramTimings,
                          ::testing::Values(Interval{1.0, 1.0}, Interval{2.5, 2.5}, Interval{3.0, 3.0},
                                            Interval{0.5, 1.0}),
-                         [](const ::testing::TestParamInfo<Interval>& info) {
-                           return "interval" + std::to_string(static_cast<int>(info.param.given * 10)) + "tenths";
-                         });
+                         [](const ::testing::TestParamInfo<Interval>& info) { return nameOf(info.param); });
 
 TEST(ProgramTimingCases, SensorOffAtIntervalOneRunsOnTicks141And201And261) {
   // The plain reading of a 140 s delay and a 60 s repeat.
