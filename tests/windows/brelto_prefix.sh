@@ -23,7 +23,7 @@ case $3 in
     [ -x "$wine" ] || fail "Wine not found ('$wine'); scripts/install-deps --windows installs it"
     [ -x "$wineserver" ] && "$wineserver" -k >/dev/null 2>&1 || true
     rm -rf "$prefix"
-    mkdir -p "$prefix"
+    wine_folders
     wine_prefix_boot "$wine"
     fonts=/usr/share/wine/fonts
     [ -f "$fonts/sserife.fon" ] || fail "Wine's fonts are missing ($fonts): scripts/install-deps --windows installs fonts-wine"

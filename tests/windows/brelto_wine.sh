@@ -144,8 +144,11 @@ cleanup() {
 trap cleanup EXIT
 
 # The display: Xvfb picks a free number and writes it once it takes clients.
+# They reach it by its abstract socket only (Linux's, which X clients try
+# first): no TCP port, and no socket in /tmp/.X11-unix, a folder that would
+# stay behind.
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 # For brelto_prefix.sh remove, should this script be killed before its
 # cleanup.
@@ -158,6 +161,9 @@ until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
   sleep 0.1
 done
 export DISPLAY=":$(head -1 "$work/display")"
+# A socket bound to a path shows it in /proc/net/unix (an abstract one as @path).
+! grep -q " /tmp/\.X11-unix/X${DISPLAY#:}\$" /proc/net/unix ||
+  fail "display $DISPLAY listens on a socket in /tmp/.X11-unix: $(cat "$work/xvfb.log")"
 
 program_running() { [ -n "$brelto_pid" ] && kill -0 "$brelto_pid" 2>/dev/null; }
 

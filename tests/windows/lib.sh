@@ -10,10 +10,31 @@ fail() {
 # own messages only its errors, which say why it could not start a program.
 # The C.UTF-8 locale makes Wine read file names as UTF-8 and keeps its ANSI
 # code page the Western one (1252), whatever the machine's locale.
+# Wine and the libraries it loads (fontconfig among them) write into the
+# home and XDG folders and TMPDIR: its server's folder (Debian's Wine makes
+# it in TMPDIR), font caches, and, from its menu builder, desktop entries
+# and file associations for the user's own desktop. Here these are folders
+# of the prefix's own, under unix/, which go with it, and the menu builder
+# does not run at all. Mono's and Gecko's installers stay off too: they
+# would ask, in a window.
 wine_env() {
-  export WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+  export WINEDEBUG=-all,err+all LC_ALL=C.UTF-8
+  # Later entries override earlier ones: these win over any set already.
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEPREFIX="${WINEPREFIX:-${VANTOR_DEFAULT_WINEPREFIX:?no WINEPREFIX}}"
+  local unix=$WINEPREFIX/unix
+  export HOME=$unix/home TMPDIR=$unix/tmp XDG_RUNTIME_DIR=$unix/runtime
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
+  export XDG_CACHE_HOME=$HOME/.cache
   unset DISPLAY WAYLAND_DISPLAY
+  wine_folders
+}
+
+# Makes the folders that wine_env names, in a prefix folder made anew. Wine
+# needs TMPDIR to be there to make its server's folder in it.
+wine_folders() {
+  mkdir -p "$HOME" "$TMPDIR"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # Wine's own lines in file $1 ("0024:err:module:..."), the last few.

@@ -6,7 +6,9 @@
 #           "stop": each program then starts in an open session, instead of
 #           a new server and session of its own when the last one has just
 #           ended, which on a busy machine is slow and may fail
-#   stop    ends that wineserver, and with it whatever still runs in the prefix
+#   stop    ends that wineserver, and with it whatever still runs in the
+#           prefix, and deletes the prefix: with it go the home, XDG and
+#           temporary folders that Wine was given in it (lib.sh)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 usage="usage: wine_prefix.sh WINE (create | stop)"
@@ -17,7 +19,6 @@ wineserver=$(dirname "$wine")/wineserver
 wine_env
 case $2 in
   create)
-    mkdir -p "$WINEPREFIX"
     # A server left from an earlier run would end on its own once idle, so
     # it is ended now and a persistent one started instead.
     "$wineserver" -k >/dev/null 2>&1 || true
@@ -30,7 +31,8 @@ case $2 in
     ;;
   stop)
     "$wineserver" -k >/dev/null 2>&1 || true
-    echo "Wine prefix's server ended: $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    echo "Wine prefix's server ended, the prefix deleted: $WINEPREFIX"
     ;;
   *) fail "$usage" ;;
 esac
