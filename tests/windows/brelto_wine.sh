@@ -60,13 +60,31 @@
 #   longpath TABLE MANIFEST STANDIN STANDIN_MANIFEST
 #       an InstallPath of 220 characters, whose module paths stay within
 #       Windows' limit of 259: the patch succeeds.
+#   planted TABLE MANIFEST STANDIN STANDIN_MANIFEST
+#       records that no run could have written, put into the module folder,
+#       as readonly chooses the program, each naming victim.txt, a file one
+#       folder up: a Brelto.redo that sets it aside, a Brelto.undo that names
+#       it as a new module (with a forward slash), and a Brelto.undo that
+#       sets it aside under a Spanish module's name. Each time Enter patches,
+#       the failure message shows alone, Enter ends the program, and
+#       victim.txt and the module folder, the record included, are as they
+#       were. With the record deleted, the next run patches.
+#   second TABLE MANIFEST STANDIN STANDIN_MANIFEST
+#       two copies of the program, as readonly chooses it: the first stopped
+#       (SIGSTOP) midway through its patch, once modules are set aside, and
+#       again once new ones are being written. A second copy started
+#       meanwhile, on the same display, shows the failure message alone, and
+#       the folder is as the first had left it. The first, continued, then
+#       shows the success message (which Wine brings up inactive: a click on
+#       it makes it the foreground window), Enter ends it, and the folder
+#       holds the 73 Spanish-named modules and nothing else.
 # Every wait polls, up to BRELTO_WAIT seconds (default 120) for each step,
 # so that a slow machine only makes the test slower.
 set -euo pipefail
 # A step that fails inside $(...) fails the step that called it.
 shopt -s inherit_errexit
 . "$(dirname "$0")/lib.sh"
-usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | unchecked | cancel | (readonly | diskfull | killed | longpath) TABLE MANIFEST STANDIN STANDIN_MANIFEST) BRELTO WORK"
+usage="usage: brelto_wine.sh WINE WINDOW_TEXTS PREFIX (delivered TABLE MANIFEST SCREENSHOT | patch TABLE MANIFEST | registry TABLE MANIFEST | unchecked | cancel | (readonly | diskfull | killed | longpath | planted | second) TABLE MANIFEST STANDIN STANDIN_MANIFEST) BRELTO WORK"
 [ $# -ge 6 ] || fail "$usage"
 wine=$1 window_texts=$2 prefix=$3 case=$4 brelto=$5 work=$6
 
@@ -90,7 +108,7 @@ shift 6
 # readonly and diskfull run the delivered program once it carries every
 # module; until then the test build, whose missing modules are stand-ins.
 case $case in
-  readonly | diskfull | killed | longpath)
+  readonly | diskfull | killed | longpath | planted | second)
     [ $# -eq 4 ] || fail "$usage"
     table=$1 manifest=$2
     carried=$(grep -c . "$manifest" || true)
@@ -129,11 +147,13 @@ disk_error="Se ha producido un error al acceder al disco"
 began=$SECONDS
 rm -rf "$work"
 mkdir -p "$work"
-xvfb_pid="" brelto_pid=""
+xvfb_pid="" brelto_pid="" stopped_pid=""
 cleanup() {
   # Whatever still runs in this prefix (a program a failed step left open)
-  # ends with its wineserver; then the display.
+  # ends with its wineserver; then the display. A stopped program would not
+  # act on a request to end before it is continued.
   [ -n "$brelto_pid" ] && kill "$brelto_pid" 2>/dev/null
+  if [ -n "$stopped_pid" ]; then kill -KILL "$stopped_pid" 2>/dev/null || true; fi
   "$wineserver" -k >/dev/null 2>&1 || true
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -167,12 +187,17 @@ export DISPLAY=":$(head -1 "$work/display")"
 
 program_running() { [ -n "$brelto_pid" ] && kill -0 "$brelto_pid" 2>/dev/null; }
 
+# The visible windows of the running program whose caption matches the
+# pattern: those of its own process (Wine marks each with the process's
+# Unix id), should another copy show the same.
+program_windows() { xdotool search --all --onlyvisible --pid "$brelto_pid" --name "$1" 2>/dev/null || true; }
+
 # Prints the id of the visible window whose caption matches the pattern,
 # once there is exactly one.
 wait_window() {
   local pattern=$1 ids deadline=$((SECONDS + wait_seconds))
   while :; do
-    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
+    ids=$(program_windows "$pattern")
     if [ -n "$ids" ]; then
       [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one window matches '$pattern'"
       echo "$ids"
@@ -200,13 +225,19 @@ texts() {
   cat "$work/texts.out"
 }
 
+# Succeeds when the topmost window captioned $1 is the foreground window.
+# Of windows with the same caption (two copies of the program), Windows
+# lists the topmost first: the newest, or the one made the foreground window
+# last.
+topmost_active() { [ "$(awk '/^window / { n++ } /^  active$/ { print n }' <<<"$(texts "$1")")" = 1 ]; }
+
 # Gives the window the keyboard and waits until Wine has made it the
 # foreground window, so that no key goes astray.
 focus() {
   local id=$1 caption=$2 deadline=$((SECONDS + wait_seconds))
   while :; do
     timeout 10 xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
-    grep -qx '  active' <<<"$(texts "$caption")" && return
+    topmost_active "$caption" && return
     [ $SECONDS -lt $deadline ] || fail "'$caption' did not become the active window within ${wait_seconds}s"
     sleep 0.3
   done
@@ -401,7 +432,7 @@ lock_last_module() {
 # has ended without one.
 wait_shown() {
   local deadline=$((SECONDS + wait_seconds))
-  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+  until [ -n "$(program_windows "$1")" ]; do
     program_running || return 1
     [ $SECONDS -lt $deadline ] || fail "no window '$1' within ${wait_seconds}s"
     sleep 0.2
@@ -632,6 +663,107 @@ case $case in
     start_program
     patch_with_message "$applied"
     folder_patched "$table" "$manifest"
+    ;;
+  planted)
+    install_path REG_SZ 'C:\Juegos\Vorlan'
+    victim=$folder/Resource/Missions/victim.txt
+    printf 'a file of the user'"'"'s, beside the module folder\r\n' >"$victim"
+    cp -a "$victim" "$work/victim.txt"
+    # The installation folder's names outside the module folder.
+    outside() { (cd "$folder" && find . -path ./Resource/Missions/Dlls -prune -o -print | sort); }
+    outside >"$work/outside"
+    outside_untouched() {
+      local differences
+      [ -f "$victim" ] || fail "victim.txt, one folder up from the module folder, is gone"
+      cmp -s "$work/victim.txt" "$victim" || fail "victim.txt, one folder up from the module folder, changed"
+      differences=$(diff "$work/outside" <(outside)) ||
+        fail "the installation folder changed outside the module folder (< before, > after):
+$differences"
+      echo "victim.txt and the rest of the installation folder are as they were"
+    }
+    # Each would cost victim.txt, were its names taken as a run's: a
+    # completed patch deletes what it set aside, an undone one deletes its
+    # new modules and moves what it set aside back into the folder.
+    records=(
+      'Brelto.redo|aside Vantor05.dll ..\victim.txt'
+      'Brelto.undo|new ../victim.txt Brelto000.tmp'
+      'Brelto.undo|aside Quendal43.dll ..\victim.txt'
+    )
+    for planted in "${records[@]}"; do
+      record=${planted%%|*} line=${planted#*|}
+      printf 'Brelto\n%s\nend\n' "$line" >"$modules/$record"
+      snapshot
+      echo "$record holding '$line':"
+      start_program
+      patch_with_message "$failed"
+      folder_untouched
+      outside_untouched
+      rm "$modules/$record"
+    done
+    echo "the record deleted:"
+    start_program
+    patch_with_message "$applied"
+    folder_patched "$table" "$manifest"
+    outside_untouched
+    ;;
+  second)
+    install_path REG_SZ 'C:\Juegos\Vorlan'
+    count() { ls -A "$modules" | grep -c "$1" || true; }
+    # The first copy is stopped as soon as the folder shows the moment, in
+    # the delete step and in the write step; what it has done by then
+    # varies with the machine.
+    for moment in "set aside" "written"; do
+      case $moment in
+        "set aside") reached() { [ -e "$modules/Brelto.undo" ] && [ ! -e "$modules/Vantor40.dll" ]; } ;;
+        written) reached() { [ -e "$modules/Brelto110.tmp" ]; } ;;
+      esac
+      echo "the first copy stopped once modules are $moment:"
+      start_program
+      press "$main" "$main_caption" Return
+      deadline=$((SECONDS + wait_seconds))
+      until reached; do
+        program_running || fail "Brelto ended before the modules were $moment: $(cat "$work/brelto.log")"
+        [ $SECONDS -lt $deadline ] || fail "the modules were not $moment within ${wait_seconds}s"
+      done
+      kill -STOP "$brelto_pid"
+      stopped_pid=$brelto_pid brelto_pid=""
+      # Its output stays with it, the second's in a file of its own.
+      mv "$work/brelto.log" "$work/first.log"
+      # Still midway, its record one to undo, and holding the folder.
+      [ -e "$modules/Brelto.undo" ] ||
+        fail "the first copy was past the middle of its patch when stopped; the folder's names of its own: $(ls -A "$modules" | grep '^Brelto' | tr '\n' ' ')"
+      [ -e "$modules/Brelto.lock" ] || fail "the first copy, stopped midway, does not hold the folder: no Brelto.lock"
+      echo "  stopped with $(count '^Brelto') names of the patch's own, $(count '^Quendal') Spanish-named modules"
+      snapshot
+      echo "  the second copy:"
+      start_program
+      patch_with_message "$failed"
+      folder_untouched
+      echo "  the first copy continued:"
+      brelto_pid=$stopped_pid stopped_pid=""
+      mv "$work/brelto.log" "$work/second.log"
+      mv "$work/first.log" "$work/brelto.log"
+      kill -CONT "$brelto_pid"
+      box=$(message_box "$applied")
+      # Under Wine its message comes up inactive: the second copy, taking the
+      # foreground, told it to let go, and it does so once its message box
+      # reads messages. A click on the box, away from its button, brings it
+      # to the front, as it would for a user.
+      height=$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: [0-9]*x//p')
+      deadline=$((SECONDS + wait_seconds))
+      until topmost_active Brelto; do
+        [ $SECONDS -lt $deadline ] || fail "the first copy's message did not become the active window within ${wait_seconds}s"
+        xdotool mousemove --window "$box" 12 $((height - 12)) click 1
+        sleep 0.5
+      done
+      press "$box" Brelto Return
+      wait_gone "$box" "the message '$applied'"
+      wait_exit
+      folder_patched "$table" "$manifest"
+      # Back to the English-named modules for the next moment.
+      rm -f "$modules"/*
+      install_english_modules
+    done
     ;;
   *) fail "$usage" ;;
 esac
