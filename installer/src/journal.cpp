@@ -65,28 +65,25 @@ std::string PatchJournal::freeName() {
   throw fw::FileException(fw::FileException::directoryFull, 0, at(kRunFilePrefix));
 }
 
-PatchJournal::Recovery PatchJournal::recover(const std::string& folder) {
+bool PatchJournal::recover(const std::string& folder) {
   folder_ = folder;
   hold_ = files_.lock(at(kFolderLock));
-  Recovery recovery = Recovery::nothing;
+  const bool completes = files_.exists(at(kRedoRecord));
   try {
-    const bool redoRecord = files_.exists(at(kRedoRecord));
     const bool undoRecord = files_.exists(at(kUndoRecord));
     // A run leaves one record at most.
-    if (redoRecord && undoRecord) throw fw::FileException(fw::FileException::invalidFile, 0, at(kUndoRecord));
-    if (redoRecord || undoRecord) {
-      record_ = redoRecord ? Record::redo : Record::undo;
-      load(files_.read(at(redoRecord ? kRedoRecord : kUndoRecord), kRecordLimit));
+    if (completes && undoRecord) throw fw::FileException(fw::FileException::invalidFile, 0, at(kUndoRecord));
+    if (completes || undoRecord) {
+      record_ = completes ? Record::redo : Record::undo;
+      load(files_.read(at(completes ? kRedoRecord : kUndoRecord), kRecordLimit));
     }
     // A record never put in place: its run had changed nothing.
     if (files_.exists(at(kRecordDraft))) files_.remove(at(kRecordDraft));
     if (record_ == Record::redo) {
       removeAsides();
       files_.remove(at(kRedoRecord));
-      recovery = Recovery::completed;
     } else if (record_ == Record::undo) {
       undo();
-      recovery = Recovery::putBack;
     }
   } catch (...) {
     clear();
@@ -94,8 +91,8 @@ PatchJournal::Recovery PatchJournal::recover(const std::string& folder) {
     throw;
   }
   clear();
-  if (recovery == Recovery::completed) release();
-  return recovery;
+  if (completes) release();
+  return completes;
 }
 
 void PatchJournal::planAside(const std::string& path) {

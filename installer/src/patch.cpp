@@ -111,13 +111,11 @@ CPatchDlg::Outcome CPatchDlg::Patch() {
   if (!CheckResources()) return Outcome::failed;
   // What a run that ended midway left in the folder is finished first: a
   // patch it completes is this run's, and one it puts back is run again.
-  PatchJournal::Recovery recovery;
   try {
-    recovery = m_journal.recover(folder);
+    if (m_journal.recover(folder)) return Outcome::patched;
   } catch (const fw::FileException&) {
     return Outcome::failed;  // the folder stays as it is, to be finished later
   }
-  if (recovery == PatchJournal::Recovery::completed) return Outcome::patched;
   if (!PlanPatch(folder)) return Outcome::failed;
   if (!DeleteModules(folder)) return Outcome::failed;
   if (!WriteModules(folder)) return Outcome::failed;

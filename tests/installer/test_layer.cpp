@@ -377,9 +377,7 @@ void FaultyFiles::removeAll(const std::vector<std::string>& paths) {
     const Fault* fault = match(Op::removeAll, paths[n]);
     if (fault == nullptr) continue;
     if (!fault->notUndone) raise(*fault, paths[n]);
-    const std::vector<std::string> gone(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(n));
-    real_.removeAll(gone);
-    for (const std::string& path : gone) written_.erase(nameKey(path));
+    removeFirst(paths, n);
     if (atFault) atFault(paths[n]);
     throw fw::RemovalNotUndone(fault->cause, 0, paths[n]);
   }
@@ -388,12 +386,17 @@ void FaultyFiles::removeAll(const std::vector<std::string>& paths) {
     try {
       alive(Op::removeAll);
     } catch (const Ended&) {
-      real_.removeAll({paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(n)});
+      removeFirst(paths, n);
       throw;
     }
   }
-  real_.removeAll(paths);
-  for (const std::string& path : paths) written_.erase(nameKey(path));
+  removeFirst(paths, paths.size());
+}
+
+void FaultyFiles::removeFirst(const std::vector<std::string>& paths, std::size_t count) {
+  const std::vector<std::string> gone(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(count));
+  real_.removeAll(gone);
+  for (const std::string& path : gone) written_.erase(nameKey(path));
 }
 
 std::unique_ptr<fw::Lock> FaultyFiles::lock(const std::string& path) {

@@ -184,6 +184,8 @@ class FaultyFiles : public fw::FileSystem {
  private:
   void cut();
   void renamed(const std::string& from, const std::string& to);
+  // Removes the first `count` files on the real file services.
+  void removeFirst(const std::vector<std::string>& paths, std::size_t count);
 
   brelto::PosixFileSystem real_;
   std::set<std::size_t> fired_;

@@ -462,6 +462,34 @@ start_program() {
   echo "main dialog shown after $((SECONDS - started))s"
 }
 
+# The folder's names that match a pattern.
+count() { ls -A "$modules" | grep -c "$1" || true; }
+
+# Whether the folder shows a moment of a patch under way: modules set aside,
+# new ones being written, or the first of them given its name.
+reached() {
+  case $1 in
+    "set aside") [ -e "$modules/Brelto.undo" ] && [ ! -e "$modules/Vantor40.dll" ] ;;
+    written) [ -e "$modules/Brelto110.tmp" ] ;;
+    named) [ -e "$modules/Quendal43.dll" ] ;;
+    *) fail "no moment '$1'" ;;
+  esac
+}
+
+# Starts the program, presses Enter and waits, polling without a pause, until
+# the folder shows the moment; what the program has done by then varies with
+# the machine.
+patch_until() {
+  local moment=$1 deadline
+  start_program
+  press "$main" "$main_caption" Return
+  deadline=$((SECONDS + wait_seconds))
+  until reached "$moment"; do
+    program_running || fail "Brelto ended before the modules were $moment: $(cat "$work/brelto.log")"
+    [ $SECONDS -lt $deadline ] || fail "the modules were not $moment within ${wait_seconds}s"
+  done
+}
+
 # Enter on the main dialog, then each message given, in order, each answered
 # with Enter, and the program's end.
 patch_with_message() {
@@ -613,25 +641,11 @@ case $case in
     chmod "$mode" "$locked"
     snapshot
 
-    # The folder's names that match a pattern.
-    count() { ls -A "$modules" | grep -c "$1" || true; }
     # Each time the program is killed as soon as the folder shows the
-    # moment; what it had done by then varies with the machine, and each
-    # state must be recovered.
+    # moment, and each state must be recovered.
     for moment in "set aside" "written" "named"; do
-      case $moment in
-        "set aside") reached() { [ -e "$modules/Brelto.undo" ] && [ ! -e "$modules/Vantor40.dll" ]; } ;;
-        written) reached() { [ -e "$modules/Brelto110.tmp" ]; } ;;
-        named) reached() { [ -e "$modules/Quendal43.dll" ]; } ;;
-      esac
       echo "killed once modules are $moment:"
-      start_program
-      press "$main" "$main_caption" Return
-      deadline=$((SECONDS + wait_seconds))
-      until reached; do
-        program_running || fail "Brelto ended before the modules were $moment: $(cat "$work/brelto.log")"
-        [ $SECONDS -lt $deadline ] || fail "the modules were not $moment within ${wait_seconds}s"
-      done
+      patch_until "$moment"
       end_session
       echo "  at the kill the folder held $(count '^Brelto') names of the patch's own, $(count '^Quendal')" \
         "Spanish-named modules"
@@ -708,23 +722,11 @@ $differences"
     ;;
   second)
     install_path REG_SZ 'C:\Juegos\Vorlan'
-    count() { ls -A "$modules" | grep -c "$1" || true; }
     # The first copy is stopped as soon as the folder shows the moment, in
-    # the delete step and in the write step; what it has done by then
-    # varies with the machine.
+    # the delete step and in the write step.
     for moment in "set aside" "written"; do
-      case $moment in
-        "set aside") reached() { [ -e "$modules/Brelto.undo" ] && [ ! -e "$modules/Vantor40.dll" ]; } ;;
-        written) reached() { [ -e "$modules/Brelto110.tmp" ]; } ;;
-      esac
       echo "the first copy stopped once modules are $moment:"
-      start_program
-      press "$main" "$main_caption" Return
-      deadline=$((SECONDS + wait_seconds))
-      until reached; do
-        program_running || fail "Brelto ended before the modules were $moment: $(cat "$work/brelto.log")"
-        [ $SECONDS -lt $deadline ] || fail "the modules were not $moment within ${wait_seconds}s"
-      done
+      patch_until "$moment"
       kill -STOP "$brelto_pid"
       stopped_pid=$brelto_pid brelto_pid=""
       # Its output stays with it, the second's in a file of its own.

@@ -46,17 +46,13 @@ class PatchJournal {
   PatchJournal(const PatchJournal&) = delete;
   PatchJournal& operator=(const PatchJournal&) = delete;
 
-  enum class Recovery {
-    nothing,    // no run had ended midway
-    putBack,    // the folder is as it was before that run
-    completed,  // that run's patch is complete; the folder is let go
-  };
   // Takes up the module folder (its path, ending in a separator) and first
-  // finishes whatever a run that ended there left. Throws FileException when
-  // the folder is held by another run, when a record is not one that a run
-  // writes, or when its work cannot be finished; the folder is then let go,
-  // and a record stays for a later run.
-  Recovery recover(const std::string& folder);
+  // finishes whatever a run that ended there left: true when that was to
+  // complete its patch, which leaves the folder patched and let go. Throws
+  // FileException when the folder is held by another run, when a record is
+  // not one that a run writes, or when its work cannot be finished; the
+  // folder is then let go, and a record stays for a later run.
+  bool recover(const std::string& folder);
 
   // The plan, made before anything changes. planAside: the file at `path`
   // is to be taken out of the way; it fails, as deleting it would, when
