@@ -5,14 +5,17 @@
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -47,6 +50,10 @@ class CommandLine : public ::testing::Test {
   std::string writeFile(const std::string& name, const std::string& content) const {
     std::ofstream(path(name), std::ios::binary) << content;
     return path(name);
+  }
+  static std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   std::string folder_;
@@ -236,17 +243,55 @@ TEST_F(CommandLine, RunsTheModuleUntilTheScenarioEndsAndUnloadsIt) {
                                           "1.000 > handleEvent 5 {-2,-2,0,-1,1}", "3.000 > unload"));
 }
 
-TEST_F(CommandLine, UntilOverridesTheScenarioAndTraceWritesTheFile) {
-  const std::string tracePath = writeFile("run.trace", "old content");
-  const Outcome run =
-      simhostRun({"--trace", tracePath, "--until", "0.5", TESTMODULE_PATH, writeFile("scenario.json", kScenario)});
+TEST_F(CommandLine, UntilOverridesTheScenarioAndTraceReplacesTheFile) {
+  // Far longer than the trace: nothing of it may stay.
+  const std::string tracePath = writeFile("run.trace", std::string(100000, 'o') + "\n");
+  const std::string scenario = writeFile("scenario.json", kScenario);
+  const Outcome run = simhostRun({"--trace", tracePath, "--until", "0.5", TESTMODULE_PATH, scenario});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  std::ifstream in(tracePath, std::ios::binary);
-  std::ostringstream written;
-  written << in.rdbuf();
-  EXPECT_THAT(lines(written.str()), ::testing::Contains("0.000 > init = 1"));
-  EXPECT_EQ(lines(written.str()).back(), "0.500 > unload");
+  const Outcome toOutput = simhostRun({"--until", "0.5", TESTMODULE_PATH, scenario});
+  EXPECT_EQ(lines(toOutput.out).back(), "0.500 > unload");
+  EXPECT_EQ(readFile(tracePath), toOutput.out);
+}
+
+// Ended at once, as by a module that crashes, the host leaves its trace up to
+// its last line: here the module kills it as the last of 2001 characters
+// starts, after far more trace than a buffer's worth.
+TEST_F(CommandLine, AHostEndedMidwayLeavesItsTraceUpToItsLastLine) {
+  std::string scenario = R"({"entities": [)";
+  std::string expected = "0.000 > init = 1\n";
+  for (int id = 1; id <= 2001; ++id) {
+    const std::string name = id == 2001 ? "Ends" : "E" + std::to_string(id), number = std::to_string(id);
+    scenario += (id > 1 ? ", " : "") + (R"({"name": ")" + name + R"(", "id": )" + number + "}");
+    expected += "0.000 > getCharacterInterface " + number + " \"" + name + "Character\" = 1\n0.000 > attach " + number +
+                "\n0.000 > start " + number + "\n";
+  }
+  const std::string scenarioPath = writeFile("scenario.json", scenario + "]}");
+  const std::string tracePath = path("run.trace");
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1) << std::strerror(errno);
+  if (child == 0) {
+    std::ostringstream out, err;
+    ::_exit(simhost::runCommandLine({"--trace", tracePath, FIXTURE_ENDS_MIDWAY, scenarioPath}, out, err));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "wait status " << status;
+  EXPECT_EQ(readFile(tracePath), expected);
+}
+
+// The engine stops a run that delivers more than 100000 items at one time;
+// the program says why.
+TEST_F(CommandLine, ARunStoppedByTheEngineExitsWithStatus3AndSaysWhy) {
+  std::string events;
+  for (int n = 0; n <= 100000; ++n) events += n > 0 ? R"(, {"at": 1, "destroy": 9})" : R"({"at": 1, "destroy": 9})";
+  const Outcome run =
+      simhostRun({TESTMODULE_PATH, writeFile("scenario.json", R"({"until": 2, "events": [)" + events + "]}")});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err,
+            "simhost: run stopped at 1.000: more than 100000 deliveries at time 1.000: "
+            "records rescheduled with delay 0 without end\n");
 }
 
 TEST_F(CommandLine, ACharacterTheModuleLacksIsWarnedOfAndSkipped) {

@@ -181,9 +181,13 @@ TEST_F(PosixFiles, ALockHoldsAgainstEveryOtherUntilItGoes) {
 
 TEST_F(PosixFiles, ALockNeverFollowsALink) {
   writeFile(root / "victim.txt", "v");
+  // To a file, and to where nothing stands.
   std::filesystem::create_symlink("victim.txt", root / "Brelto.lock");
-  EXPECT_NE(causeOf([&] { files.lock(path("Brelto.lock")); }), Cause::none);
+  std::filesystem::create_symlink("nothing.txt", root / "Other.lock");
+  for (const char* lock : {"Brelto.lock", "Other.lock"})
+    EXPECT_NE(causeOf([&] { files.lock(path(lock)); }), Cause::none) << lock;
   EXPECT_EQ(snapshot(root).at("victim.txt"), "v");
+  EXPECT_FALSE(std::filesystem::exists(root / "nothing.txt"));
 }
 
 TEST_F(PosixFiles, ExistsSeesFilesAndFolders) {

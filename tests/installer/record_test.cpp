@@ -55,7 +55,12 @@ const PlantedRecord kPlantedRecords[] = {
     {"OwnNameOfFourDigits", "Brelto.redo", lines("aside Vantor05.dll Brelto0000.tmp\n")},
     {"OwnNameSpeltOtherwise", "Brelto.redo", lines("aside Vantor05.dll brelto000.TMP\n")},
     {"OwnNameWithALetter", "Brelto.redo", lines("aside Vantor05.dll Brelto00a.tmp\n")},
+    // Own names wrong in one part only, of the right length.
+    {"OwnNameOfAnotherPrefixTwoFoldersUp", "Brelto.redo", lines("aside Vantor05.dll ..\\..\\000.tmp\n")},
+    {"OwnNameOfAnotherPrefix", "Brelto.redo", lines("aside Vantor05.dll Backup001.tmp\n")},
+    {"OwnNameOfAnotherSuffix", "Brelto.redo", lines("aside Vantor05.dll Brelto000.dll\n")},
     {"UnknownKind", "Brelto.undo", lines("move Vantor01.dll Brelto000.tmp\n")},
+    {"UnknownKindOfASpanishName", "Brelto.undo", lines("move Quendal43.dll Brelto000.tmp\n")},
     {"FieldMissing", "Brelto.undo", lines("aside Vantor01.dll\n")},
     {"FieldTooMany", "Brelto.undo", lines("aside Vantor01.dll Brelto000.tmp Brelto001.tmp\n")},
     // Names twice.
@@ -64,6 +69,8 @@ const PlantedRecord kPlantedRecords[] = {
      lines("aside Vantor02.dll Brelto000.tmp\nnew Vantor02.dll Brelto000.tmp\n")},
     {"ModuleTwiceForOneKind", "Brelto.undo",
      lines("new Quendal43.dll Brelto000.tmp\nnew QUENDAL43.DLL Brelto001.tmp\n")},
+    {"ModuleSetAsideTwice", "Brelto.redo",
+     lines("aside Vantor05.dll Brelto000.tmp\naside Vantor05.dll Brelto001.tmp\n")},
     // Not a whole record.
     {"NoLastLine", "Brelto.undo", [](PatchFixture&) { return std::string("Brelto\naside Vantor01.dll Brelto000.tmp\n"); }},
     {"LastLineUnended", "Brelto.redo", [](PatchFixture&) { return std::string("Brelto\nend"); }},
@@ -71,19 +78,24 @@ const PlantedRecord kPlantedRecords[] = {
      [](PatchFixture&) { return std::string("Brelto\r\naside Vantor01.dll Brelto000.tmp\r\nend\r\n"); }},
     {"Empty", "Brelto.undo", [](PatchFixture&) { return std::string(); }},
     {"RandomBytes", "Brelto.redo", [](PatchFixture&) { return randomBytes(); }},
+    // One long line: on a failure gtest diffs the folders' printouts line by
+    // line, which for 100000 lines takes more memory than the machine has.
     {"LongerThanAnyRecord", "Brelto.redo",
-     [](PatchFixture&) { return "Brelto\n" + std::string(100000, '\n') + "end\n"; }},
+     [](PatchFixture&) { return "Brelto\n" + std::string(100000, 'x') + "\nend\n"; }},
 };
 
 class PlantedRecords : public PatchFixture, public ::testing::WithParamInterface<PlantedRecord> {};
 
 TEST_P(PlantedRecords, MoveNothingInOrOutsideTheFolder) {
   const PlantedRecord& row = GetParam();
-  // Files that the record's names would reach: one folder up, at the top,
-  // under a name of the run's own form, and the installed modules.
+  // Files that the record's names would reach: one and two folders up, at
+  // the top, under a name of the run's own form or of one part of it, and
+  // the installed modules; and a stray draft of a record.
   writeFile(modules.parent_path() / "victim.txt", "one folder up");
+  writeFile(modules.parent_path().parent_path() / "000.tmp", "two folders up");
   writeFile(root / "victim.txt", "at the top");
-  writeFile(modules / "Brelto000.tmp", "someone's");
+  for (const char* name : {"Brelto000.tmp", "Backup001.tmp", "Brelto000.dll", "Brelto.tmp"})
+    writeFile(modules / name, "someone's");
   writeFile(modules / row.file, row.text(*this));
   const auto before = snapshotTree(root);
 
@@ -107,6 +119,29 @@ TEST_F(PatchFixture, BothRecordsAreNotActedOn) {
   EXPECT_EQ(snapshotTree(root), before);
 }
 
+// A record that never ends, and one far larger than any record: neither is
+// read further than a record can be long. The file layer hands out 1 MiB a
+// read at most, so that a read without a limit fails here instead of taking
+// the machine's memory.
+class RecordsThatNeverEnd : public PatchFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RecordsThatNeverEnd, AreReadNoFurtherThanARecordCanBe) {
+  if (GetParam())
+    std::filesystem::create_symlink("/dev/zero", modules / "Brelto.redo");
+  else
+    writeFile(modules / "Brelto.redo", "Brelto\n" + std::string(2 << 20, 'x') + "\nend\n");
+  files.readCap = 1 << 20;
+  const auto before = snapshotTree(root);
+  EXPECT_EQ(runPatch(), fw::kIdOk);
+  EXPECT_EQ(ui.log, kJustFailed);
+  EXPECT_EQ(files.readsCut, 0u) << "the record was read past 1 MiB";
+  EXPECT_EQ(snapshotTree(root), before);
+  EXPECT_TRUE(files.changes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordsThatNeverEnd, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LinkToDevZero" : "FileOf2MiB"; });
+
 // ---------------------------------------------------------------------------
 // One run at a time
 
@@ -126,6 +161,18 @@ struct SecondCopy {
   fw::Services services;
   brelto::CPatchApp app;
 };
+
+// A link planted as the lock's file, to where nothing stands: the run makes
+// nothing through it, and fails.
+TEST_F(PatchFixture, ALockLinkedToNothingMakesNothing) {
+  std::filesystem::create_symlink(root / "made-by-the-lock", modules / "Brelto.lock");
+  const auto before = snapshotTree(root);
+  runPatch();
+  EXPECT_EQ(ui.log, kJustFailed);
+  EXPECT_FALSE(std::filesystem::exists(root / "made-by-the-lock"));
+  EXPECT_EQ(snapshotTree(root), before);
+  EXPECT_TRUE(files.changes().empty());
+}
 
 class TwoRuns : public PatchFixture, public ::testing::WithParamInterface<bool> {};
 
@@ -208,6 +255,15 @@ const NextRun kNextRuns[] = {
      [](PatchFixture& t) {
        endedAfterSettingAside(t, "Vantor30.dll");
        writeFile(t.modules / "VANTOR30.DLL", PatchFixture::englishContent(29));
+     },
+     kJustApplied},
+    // The same with a module of a real one's size (they are 240 to 670 KiB).
+    {"ModuleOfARealSizePutBackByHand",
+     [](PatchFixture& t) {
+       const std::string module = PatchFixture::englishContent(29) + std::string(700 << 10, 'm');
+       writeFile(t.modules / "Vantor30.dll", module);
+       endedAfterSettingAside(t, "Vantor30.dll");
+       writeFile(t.modules / "Vantor30.dll", module);
      },
      kJustApplied},
     // Another file under that name: neither is lost, the rest is put back,

@@ -349,7 +349,13 @@ std::string FaultyFiles::read(const std::string& path, std::size_t limit) {
   alive(Op::read);
   calls.push_back({Op::read, path, {}});
   check(Op::read, path);
-  return real_.read(path, limit);
+  if (limit <= readCap) return real_.read(path, limit);
+  try {
+    return real_.read(path, readCap);
+  } catch (const fw::FileException& e) {
+    if (e.cause() == fw::FileException::invalidFile) ++readsCut;
+    throw;
+  }
 }
 
 void FaultyFiles::moveAside(const std::string& path, const std::string& aside) {
@@ -429,6 +435,11 @@ std::map<std::string, std::string> entries(const std::filesystem::path& folder) 
   std::map<std::string, std::string> result;
   for (const auto& entry : Iterator(folder)) {
     const std::string name = entry.path().lexically_relative(folder).string();
+    // A link as such: what it points to may be outside, or never end.
+    if (entry.is_symlink()) {
+      result[name] = "<link to " + std::filesystem::read_symlink(entry.path()).string() + ">";
+      continue;
+    }
     if (entry.is_directory()) {
       result[name] = "<folder>";
       continue;

@@ -164,6 +164,10 @@ class FaultyFiles : public fw::FileSystem {
   bool endMidWrite = false;
   bool ended = false;
   Op endedOn = Op::exists;  // the call it ended at
+  // A read hands out no more than readCap bytes; one that would have
+  // handed out more fails as a file beyond its limit, and is counted.
+  std::size_t readCap = std::size_t{256} << 20;
+  std::size_t readsCut = 0;
   // Whether a flush reaches the disk; a folder seen from the same machine
   // holds the same either way.
   bool sync = true;
@@ -203,7 +207,8 @@ class FaultyFiles : public fw::FileSystem {
 // Folders
 
 std::filesystem::path makeTempFolder();
-// Every entry of the folder: file name -> content ("<folder>" for folders).
+// Every entry of the folder: file name -> content ("<folder>" for folders,
+// "<link to TARGET>" for links).
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder);
 // The same for every entry below the folder, by its path from there.
 std::map<std::string, std::string> snapshotTree(const std::filesystem::path& folder);
